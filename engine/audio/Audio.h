@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+/// How one effect is played.
+struct SoundSettings
+{
+    float pitch = 1; ///< 2 is an octave up, and half as long.
+    float pan = 0;   ///< From -1, left, to 1, right.
+    float gain = 1;  ///< From 0 to 1, on top of the effects volume.
+};
+
+/// Plays one piece of music and any number of effects, named by asset path. Without an audio device everything works
+/// and nothing is heard; a missing or corrupt sound logs its path.
+class Audio
+{
+public:
+    enum class Playback
+    {
+        Once,
+        Loop
+    };
+
+    static Audio& instance();
+
+    /// Replaces the music, which starts from its beginning.
+    void playMusic(const std::string& path, Playback playback = Playback::Loop);
+    void playEffect(const std::string& path, const SoundSettings& settings = {});
+
+    /// Volumes run from 0 to 1.
+    float musicVolume() const { return musicVolume_; }
+    float effectsVolume() const { return effectsVolume_; }
+    void setMusicVolume(float volume);
+    void setEffectsVolume(float volume);
+
+    /// Holds all sound while the application is in the background.
+    void setPaused(bool paused);
+
+    /// The observer is told the path of every music and effect asked for, whether or not it can be heard.
+    void setObserver(std::function<void(const std::string& path)> observer) { observer_ = std::move(observer); }
+
+private:
+    Audio();
+    ~Audio();
+
+    class Device;
+    std::unique_ptr<Device> device_; ///< Null when the machine has none.
+    std::function<void(const std::string&)> observer_;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+
+/// Small settings that outlive the process, kept in an XML file. Every change replaces the file atomically at once;
+/// a missing or corrupt file reads as empty. A value that is absent, or not of the type asked for, gives the fallback.
+class KeyValueStore
+{
+public:
+    /// The application's store: "UserDefault.xml" in the writable folder, read at first use.
+    static KeyValueStore& instance();
+    static std::filesystem::path defaultPath();
+
+    explicit KeyValueStore(std::filesystem::path file);
+
+    std::string getString(const std::string& key, const std::string& fallback = {}) const;
+    int getInt(const std::string& key, int fallback = 0) const;
+    float getFloat(const std::string& key, float fallback = 0) const;
+    bool getBool(const std::string& key, bool fallback = false) const;
+
+    void setString(const std::string& key, const std::string& value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+    void setBool(const std::string& key, bool value);
+
+    void remove(const std::string& key);
+
+private:
+    void load();
+    void save() const;
+
+    std::filesystem::path file_;
+    std::map<std::string, std::string> values_;
+};
+
+} // namespace engine
