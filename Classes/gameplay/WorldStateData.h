@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/NolvNullable.h"
+#include "NolvNullable.h"
 #include "gameplay/CommonDataTypes.h"
 
 #include <map>
@@ -62,8 +62,8 @@ struct WorldStateData
     CommonDataTypes::GlobalMarket globalMarket;
     std::vector<CommonDataTypes::OwnMarketSlot> visitedMarketSlots;
 
-    core::NolvNullable<CommonDataTypes::OtherClanRecord> requestedClan;
-    core::NolvNullable<CommonDataTypes::OwnClan> ownClan;
+    NolvNullable<CommonDataTypes::OtherClanRecord> requestedClan;
+    NolvNullable<CommonDataTypes::OwnClan> ownClan;
     std::vector<CommonDataTypes::ClanMember> clanMembers;
     std::vector<CommonDataTypes::DonationRequest> donationRequests;
 
