@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// File access. A relative path names one of the packaged assets; an absolute path is taken as it is.
+namespace engine::files {
+
+void setAssetsFolder(const std::string& folder);
+
+/// Sets the folder for the player's own files and creates it.
+void setWritableFolder(const std::string& folder);
+
+/// The folder for the player's own files, ending in "/".
+const std::string& writableFolder();
+
+std::string fullPath(const std::string& path);
+
+bool exists(const std::string& path);
+
+/// The size in bytes; nothing for a missing file.
+std::optional<std::uintmax_t> size(const std::string& path);
+
+/// The whole file, text or bytes; nothing when it cannot be read.
+std::optional<std::string> read(const std::string& path);
+
+/// Replaces the file atomically: after a failure or a crash the earlier content is still whole.
+bool write(const std::string& path, std::string_view content);
+
+bool remove(const std::string& path);
+
+} // namespace engine::files
