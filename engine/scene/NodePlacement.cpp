@@ -1,0 +1,140 @@
+// Where a node is and how it is drawn: transforms, boxes, cascading colour and the drawing walk.
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void Node::setPosition(Vec2 position)
+{
+    position_ = position;
+    transformIsStale_ = true;
+}
+
+void Node::setAnchor(Vec2 anchor)
+{
+    anchor_ = anchor;
+    transformIsStale_ = true;
+}
+
+void Node::setSize(Size size)
+{
+    size_ = size;
+    transformIsStale_ = true;
+}
+
+void Node::setScale(float x, float y)
+{
+    scale_ = {x, y};
+    transformIsStale_ = true;
+}
+
+void Node::setRotation(float degrees)
+{
+    rotation_ = degrees;
+    transformIsStale_ = true;
+}
+
+void Node::setSkew(Vec2 degrees)
+{
+    skew_ = degrees;
+    transformIsStale_ = true;
+}
+
+void Node::placeByCorner()
+{
+    placedByCorner_ = true;
+    transformIsStale_ = true;
+}
+
+const Transform& Node::toParentTransform() const
+{
+    if (!std::exchange(transformIsStale_, false))
+        return toParent_;
+
+    Transform shape{scale_.x, 0, 0, scale_.y};
+    if (rotation_ != 0) {
+        const float cos = std::cos(toRadians(rotation_));
+        const float sin = std::sin(toRadians(rotation_));
+        shape = Transform{cos, -sin, sin, cos} * shape;
+    }
+    if (skew_ != Vec2())
+        shape = shape * Transform{1, std::tan(toRadians(skew_.y)), std::tan(toRadians(skew_.x)), 1};
+
+    const Vec2 pivot{anchor_.x * size_.width, anchor_.y * size_.height};
+    const Vec2 shift = (placedByCorner_ ? position_ + pivot : position_) - shape.apply(pivot);
+    shape.tx = shift.x;
+    shape.ty = shift.y;
+    return toParent_ = shape;
+}
+
+Transform Node::toWorldTransform() const
+{
+    return parent_ ? parent_->toWorldTransform() * toParentTransform() : toParentTransform();
+}
+
+Rect Node::cascadeBox(const Transform& toWorld) const
+{
+    const Rect content = contentBox();
+    Rect box = content.isEmpty() ? Rect() : toWorld.apply(content);
+    if (clipsChildren_)
+        return box;
+    for (const auto& child : children_) {
+        if (!child->visible_)
+            continue;
+        const Rect childBox = child->cascadeBox(toWorld * child->toParentTransform());
+        if (!childBox.isEmpty())
+            box = box.isEmpty() ? childBox : box.united(childBox);
+    }
+    return box;
+}
+
+bool Node::isShown() const
+{
+    return visible_ && (!parent_ || parent_->isShown());
+}
+
+bool Node::isUnclippedAt(Vec2 world) const
+{
+    for (const Node* ancestor = parent_; ancestor; ancestor = ancestor->parent_) {
+        if (ancestor->clipsChildren_ && !ancestor->cascadeBox().contains(world))
+            return false;
+    }
+    return true;
+}
+
+Color Node::displayedColor() const
+{
+    return parent_ ? parent_->colorForChildren(parent_->displayedColor()) * color_ : color_;
+}
+
+Color Node::colorForChildren(Color displayed) const
+{
+    return (cascadesColor_ ? displayed : colors::kWhite).withAlpha(cascadesOpacity_ ? displayed.a : 255);
+}
+
+void Node::visit(Renderer& renderer, const DrawState& inherited)
+{
+    if (!visible_)
+        return;
+    const DrawState state{inherited.toWorld * toParentTransform(),
+                          inherited.color == colors::kWhite ? color_ : inherited.color * color_};
+    if (children_.empty()) {
+        draw(renderer, state);
+        return;
+    }
+
+    if (clipsChildren_)
+        renderer.pushClip(state.toWorld.apply(contentBox()));
+    const DrawState forChildren{state.toWorld, colorForChildren(state.color)};
+    std::size_t next = 0;
+    for (; next < children_.size() && children_[next]->z_ < 0; ++next)
+        children_[next]->visit(renderer, forChildren);
+    draw(renderer, state);
+    for (; next < children_.size(); ++next)
+        children_[next]->visit(renderer, forChildren);
+    if (clipsChildren_)
+        renderer.popClip();
+}
+
+} // namespace engine
