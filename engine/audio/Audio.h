@@ -1,18 +1,12 @@
 #pragma once
 
+#include "engine/audio/SoundSettings.h"
+
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
-
-/// How one effect is played.
-struct SoundSettings
-{
-    float pitch = 1; ///< 2 is an octave up, and half as long.
-    float pan = 0;   ///< From -1, left, to 1, right.
-    float gain = 1;  ///< From 0 to 1, on top of the effects volume.
-};
 
 /// Plays one piece of music and any number of effects, named by asset path. Without an audio device everything works
 /// and nothing is heard; a missing or corrupt sound logs its path.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
 #include <map>
 #include <string>
 
@@ -14,9 +12,9 @@ class KeyValueStore
 public:
     /// The application's store: "UserDefault.xml" in the writable folder, read at first use.
     static KeyValueStore& instance();
-    static std::filesystem::path defaultPath();
+    static std::string defaultPath();
 
-    explicit KeyValueStore(std::filesystem::path file);
+    explicit KeyValueStore(std::string file);
 
     std::string getString(const std::string& key, const std::string& fallback = {}) const;
     int getInt(const std::string& key, int fallback = 0) const;
@@ -34,7 +32,7 @@ private:
     void load();
     void save() const;
 
-    std::filesystem::path file_;
+    std::string file_;
     std::map<std::string, std::string> values_;
 };
 
