@@ -41,7 +41,7 @@ export const startingFarm = {
     ...place('item_special_silo', [4, 190]),
     ...place('item_special_storage', [4, 184]),
     ...place('item_special_clan_office', [-10, 193]),
-    ...place('item_decoration_cypress', [3, 195], [-5, 198]),
+    ...place('item_decoration_cypress', [5, 195], [5, 198], [-5, 198]),
     ...place('item_decoration_flower_pot', [-5, 193]),
     ...place('item_decoration_hay_bale', [4, 182]),
     ...place('item_decoration_scarecrow', [0, 184]),
