@@ -1,0 +1,7 @@
+#include "utils/ScreenTrace.h"
+
+namespace verdalune::utils {
+
+void writeToScreenLog(int, const std::string&) {}
+
+} // namespace verdalune::utils
