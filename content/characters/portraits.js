@@ -7,6 +7,8 @@ const { charcoal, cream, gold, lapis, leaf, plum, pomegranate, rose, sand, straw
 
 const GLANCE = 5;
 const TORSO = 'M-108 180C-108 108 -80 88 -28 76H28C80 88 108 108 108 180Z';
+const SCARF =
+  'M0 -98C62 -98 80 -50 78 0C78 40 70 60 86 92Q50 128 0 150Q-50 128 -86 92C-70 60 -78 40 -78 0C-80 -50 -62 -98 0 -98';
 const HEAD = 'M-56 -14C-56 -82 56 -82 56 -14C58 36 34 64 2 64C-32 64 -58 36 -56 -14Z';
 
 const mirrored = (body) => [body, place(0, 0, body, { flip: true })];
@@ -28,7 +30,10 @@ const MOODS = {
       path('M-15 34Q0 38 15 34L13 40Q0 42 -13 40Z', white.light),
     ],
   },
-  worried: { brow: 'M11 -35Q22 -27 37 -25', mouth: path('M-10 47Q0 32 10 47Q0 44 -10 47', stroke(pomegranate.line, 3, pomegranate.line)) },
+  worried: {
+    brow: 'M11 -35Q22 -27 37 -25',
+    mouth: path('M-10 47Q0 32 10 47Q0 44 -10 47', stroke(pomegranate.line, 3, pomegranate.line)),
+  },
 };
 
 const eye = (x) => [
@@ -63,7 +68,7 @@ const sprinkled = (motif) =>
 
 function headscarf(cloth, motif, hair) {
   return {
-    behind: shaded('M0 -98C62 -98 80 -50 78 0C78 40 70 60 86 92Q50 128 0 150Q-50 128 -86 92C-70 60 -78 40 -78 0C-80 -50 -62 -98 0 -98', cloth, sprinkled(motif)),
+    behind: shaded(SCARF, cloth, sprinkled(motif)),
     above: [
       outlined('M4 -52Q-14 -28 -56 -18C-64 -88 64 -88 57 -18Q22 -28 4 -52Z', hair),
       shaded('M-62 8C-80 -112 80 -112 62 8C58 -40 36 -62 2 -64C-34 -62 -58 -40 -62 8Z', cloth),
@@ -116,7 +121,11 @@ const CHARACTERS = {
     hair: charcoal,
     browWidth: 6,
     coat: leaf,
-    clothes: [buttons, waistcoat(sand), mirrored(times(3, (n) => line([[42 + 11 * n, 100], [38 + 14 * n, 176]], walnut.base, 3)))],
+    clothes: [
+      buttons,
+      waistcoat(sand),
+      mirrored(times(3, (n) => line([[42 + 11 * n, 100], [38 + 14 * n, 176]], walnut.base, 3))),
+    ],
     above: [
       sideburns(charcoal),
       times(7, (n) => circle(-45 + 15 * n, -56 + 0.9 * (n - 3) ** 2, 14, charcoal.base)),
@@ -128,8 +137,15 @@ const CHARACTERS = {
     hair: charcoal,
     browWidth: 6,
     coat: tones(pomegranate.dark),
-    clothes: [rect(-22, 84, 44, 96, cream.base), mirrored(line([[30, 80], [22, 120], [22, 180]], gold.base, 9)), buttons],
-    beard: [outlined('M-60 4Q-46 34 -22 28H22Q44 34 51 4C58 50 30 84 0 92C-34 84 -66 50 -60 4Z', charcoal), ellipse(0, 42, 21, 15, FAIR.base)],
+    clothes: [
+      rect(-22, 84, 44, 96, cream.base),
+      mirrored(line([[30, 80], [22, 120], [22, 180]], gold.base, 9)),
+      buttons,
+    ],
+    beard: [
+      outlined('M-60 4Q-46 34 -22 28H22Q44 34 51 4C58 50 30 84 0 92C-34 84 -66 50 -60 4Z', charcoal),
+      ellipse(0, 42, 21, 15, FAIR.base),
+    ],
     extras: moustache(charcoal, 30),
     above: [
       shaded('M-60 -32C-100 -76 -44 -116 0 -116S100 -76 60 -32Q30 -40 4 -52Q-30 -40 -60 -32Z', turquoise, [
@@ -149,6 +165,9 @@ export function portrait(name, mood) {
     outlined('M-22 50V80Q0 106 24 80V50Z', tones(skin.dark)),
     mirrored(ellipse(57, 2, 10, 14, stroke(skin.line, 2.5, skin.base))),
   ];
-  const body = [shaded(TORSO, coat), clothes, behind ?? neckAndEars, shaded(HEAD, skin), face(character, mood), above, crown];
+  const body = [
+    shaded(TORSO, coat), clothes, behind ?? neckAndEars, shaded(HEAD, skin), face(character, mood),
+    above, crown,
+  ];
   return svg(230, 304, body, { left: -115, top: -122 });
 }

@@ -58,7 +58,7 @@ const RECIPES = {
     ['rich_feed', 14, 25, 6, { corn: 3, carrot: 2 }, 'خوراک پرواری'],
   ],
   item_animal_chicken_coop: [
-    ['egg', 1, 10, 2, { chicken_feed: 1 }, 'تخم‌مرغ'],
+    ['egg', 1, 6, 2, { chicken_feed: 1 }, 'تخم‌مرغ'],
     ['poultry', 14, 60, 8, { rich_feed: 1 }, 'گوشت مرغ'],
   ],
   item_animal_shelter_cowshed: [

@@ -37,7 +37,12 @@ function tableRecords(font) {
   return Array.from({ length: font.readUInt16BE(4) }, (_, index) => {
     const at = HEADER_SIZE + index * RECORD_SIZE;
     const [checksum, offset, length] = [4, 8, 12].map((field) => font.readUInt32BE(at + field));
-    return { tag: font.toString('latin1', at, at + 4), checksum, offset, bytes: font.subarray(offset, offset + length) };
+    return {
+      tag: font.toString('latin1', at, at + 4),
+      checksum,
+      offset,
+      bytes: font.subarray(offset, offset + length),
+    };
   });
 }
 

@@ -110,10 +110,12 @@ function village() {
 
 function hills() {
   const [high, low] = Object.keys(crags);
-  const range = (y, spacing, names, seed) => (
-    scattered(area(HILLS.x, y, HILLS.width, 1), spacing, names, seed).map((spot) => ({ ...spot, y: (spot.y + 2 * y) / 3 }))
-  );
-  const foothills = scattered(area(HILLS.x, 212, 94, 4), 3.5, ['cypresses.png', 'rocks.png', 'shrub.png', 'cypress.png'], 8);
+  const range = (y, spacing, names, seed) => {
+    const keptInLine = (spot) => ({ ...spot, y: y + (spot.y - y) / 3 });
+    return scattered(area(HILLS.x, y, HILLS.width, 1), spacing, names, seed).map(keptInLine);
+  };
+  const scrub = ['cypresses.png', 'rocks.png', 'shrub.png', 'cypress.png'];
+  const foothills = scattered(area(HILLS.x, 212, 94, 4), 3.5, scrub, 8);
   return [
     ...range(221, 11, [low, low, high], 1),
     ...range(229, 11, [high, high, low], 2),

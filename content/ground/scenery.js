@@ -158,7 +158,11 @@ export const homes = {
   ]),
   'tiled house.png': home([
     boxShadow([0, 0], [90, 116, 70]),
-    box([0, 0], [90, 116, 54], brick, { texture: iso.bricks, left: windows(-20, 20), right: [iso.door(-22, 24, 40), windows(26)] }),
+    box([0, 0], [90, 116, 54], brick, {
+      texture: iso.bricks,
+      left: windows(-20, 20),
+      right: [iso.door(-22, 24, 40), windows(26)],
+    }),
     iso.gableRoof(LEFT, [0, 0, 54], [90, 116, 36], terracotta, { ornament: iso.latticeWindow(0, -6) }),
     iso.chimney([36, 80, 82], 14, 24),
     at([-16, 96], iso.logs()),
@@ -183,13 +187,20 @@ function crag(ridge, peak, material) {
     iso.softShadow(place(14, 6, polygon([ridge[0], ...outline.slice(-4)]))),
     clipped(polygon(outline), [
       polygon(outline, material.base),
-      summits.map(([x, y]) => polygon([...shade([x, y]).slice(0, 4), [x - 50, y * 0.3], [x - 44, y * 0.7], [x - 30, y]], material.light)),
+      summits.map(
+        ([x, y]) => polygon(
+          [...shade([x, y]).slice(0, 4), [x - 50, y * 0.3], [x - 44, y * 0.7], [x - 30, y]],
+          material.light,
+        ),
+      ),
       faded(0.9, polygon([...shade([peakX, peakY]), [right, 80], [right, peakY]], material.dark)),
       summits.map(([x, y]) => faded(0.22, polygon([...shade([x, y]), [x + 70, y * 0.2], [x + 46, y]], material.line))),
       path(`M${left} -6Q${left * 0.6} -24 ${left * 0.4} 16T0 30T${right * 0.5} 12T${right} -8V90H${left}Z`, grass.dark),
     ]),
     line(ridge, material.line, 1),
-    [[-0.55, 44, 20], [0.1, 62, 15], [0.22, 66, 9]].map(([x, y, size]) => place(x * right, y, iso.rock(size, material))),
+    [[-0.55, 44, 20], [0.1, 62, 15], [0.22, 66, 9]].map(
+      ([x, y, size]) => place(x * right, y, iso.rock(size, material)),
+    ),
     [[-0.8, 24], [-0.2, 60], [0.55, 46]].map(([x, y], seed) => place(x * right, y, iso.bush(18, undefined, seed))),
   ]);
 }
@@ -198,7 +209,10 @@ const SANDSTONE = tones(mix(adobe.dark, stone.base, 0.45));
 
 export const crags = {
   'high crag.png': crag(
-    [[-230, 0], [-180, -70], [-132, -132], [-92, -112], [-56, -196], [-14, -250], [40, -200], [78, -140], [118, -158], [176, -66], [230, 0]],
+    [
+      [-230, 0], [-180, -70], [-132, -132], [-92, -112], [-56, -196], [-14, -250], [40, -200],
+      [78, -140], [118, -158], [176, -66], [230, 0],
+    ],
     5,
     SANDSTONE,
   ),

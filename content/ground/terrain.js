@@ -5,7 +5,8 @@ import { mix, palette } from '../art/palette.js';
 import { blurred, circle, clipped, ellipse, faded, line, place, polygon, radialGradient } from '../art/svg.js';
 import { rect, seededRandom, star, stroke, svg, times } from '../art/svg.js';
 
-const { cypress, gold, grass, leaf, plum, pomegranate, rose, sand, soil, stone, straw, turquoise, water, white } = palette;
+const { cypress, gold, grass, leaf, plum, pomegranate, rose, sand, soil, stone } = palette;
+const { straw, turquoise, water, white } = palette;
 
 const GRASS = { width: 512, height: 512 };
 
@@ -26,7 +27,11 @@ export function grassTexture() {
   return svg(GRASS.width, GRASS.height, [
     rect(0, 0, GRASS.width, GRASS.height, grass.base),
     sown(60, 90, (index) => mottle(index % 3 ? grass.light : grass.dark)),
-    sown(260, 6, (index) => ellipse(0, 0, 2 + random() * 3, 1.2, mix(grass.base, index % 2 ? grass.light : grass.dark, 0.5))),
+    sown(
+      260,
+      6,
+      (index) => ellipse(0, 0, 2 + random() * 3, 1.2, mix(grass.base, index % 2 ? grass.light : grass.dark, 0.5)),
+    ),
     sown(130, 9, (index) => grassTuft(4 + random() * 3, mix(grass.base, index % 3 ? grass.dark : grass.light, 0.8))),
   ]);
 }
@@ -41,8 +46,9 @@ function patch(du, dv, body, margin = 24) {
 }
 
 /**
- * One length of something endless that runs along x. `draw(band)` paints it flat; `band(half, wobble, style)` is a strip
- * about its middle line. The ends overlap the next length a little, so that no seam shows.
+ * One length of something endless that runs along x. `draw(band, spot)` paints it flat and `upright(spot)` adds what
+ * stands on it: `band(half, wobble, style)` follows its middle line, and `spot(along, aside)` is a point beside that
+ * line. The ends overlap the next length a little, so that no seam shows.
  */
 function strip([length, width], meander, draw, upright) {
   const [span, middle] = [length * CELL, (width * CELL) / 2];
@@ -64,7 +70,10 @@ function along(spot, count, reach, draw) {
 }
 
 const verge = (spot, half, count) => times(count, (index) => (
-  at(spot((index + 0.5) / count, index % 2 ? half : -half), grassTuft(6 + (index % 3) * 2, index % 3 ? grass.dark : leaf.base))
+  at(
+    spot((index + 0.5) / count, index % 2 ? half : -half),
+    grassTuft(6 + (index % 3) * 2, index % 3 ? grass.dark : leaf.base),
+  )
 ));
 
 export const road = strip([8, 4], 0, (band, spot) => [
@@ -113,7 +122,12 @@ export const river = strip([12, 8], 20, (band, spot) => [
   band(38, 5, mix(water.base, water.dark, 0.45)),
   along(spot, 18, 56, (x, y, index) => line([[x - 6 - (index % 4) * 3, y], [x + 8, y]], water.light, 2.2)),
 ], (spot) => [
-  [[0.16, 84, 11], [0.2, 76, 6], [0.7, -84, 13], [0.52, 20, 7]].map(([t, aside, size]) => at(spot(t, aside), rock(size))),
+  [
+    [0.16, 84, 11],
+    [0.2, 76, 6],
+    [0.7, -84, 13],
+    [0.52, 20, 7],
+  ].map(([t, aside, size]) => at(spot(t, aside), rock(size))),
   [[0.4, 80], [0.44, 86], [0.85, 82], [0.25, -82]].map(([t, aside]) => at(spot(t, aside), reeds)),
 ]);
 

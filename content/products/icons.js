@@ -18,12 +18,21 @@ const fan = (angles, body, y = 28) => scatter(angles.map((angle) => [0, y, angle
 
 const wheatEar = [
   line([[0, 0], [0, -40]], straw.dark, 2.5),
-  times(4, (n) => scatter([[0, -22 - 7 * n, -35], [0, -22 - 7 * n, 35]], (side) => blade(13, 7, side ? straw.dark : gold.base))),
+  times(
+    4,
+    (n) => scatter(
+      [[0, -22 - 7 * n, -35], [0, -22 - 7 * n, 35]],
+      (side) => blade(13, 7, side ? straw.dark : gold.base),
+    ),
+  ),
   place(0, -46, blade(13, 7, gold.light)),
 ];
 
 const cane = [
-  place(0, -44, [place(0, 0, blade(17, 7, leaf.base), { rotate: -25 }), place(0, 0, blade(15, 7, leaf.dark), { rotate: 30 })]),
+  place(0, -44, [
+    place(0, 0, blade(17, 7, leaf.base), { rotate: -25 }),
+    place(0, 0, blade(15, 7, leaf.dark), { rotate: 30 }),
+  ]),
   times(4, (n) => [rect(-4.5, -12 - 11.5 * n, 9, 11, grass.light, 2), rect(-5, -13 - 11.5 * n, 10, 2.5, leaf.dark, 1)]),
 ];
 
@@ -100,7 +109,11 @@ const FARMYARD = {
   compost: sack(wood, soil, badge('seedling')),
   sheep_feed: sack(rose, straw, badge('ewe')),
   rich_feed: sack(plum, saffron, star(0, 1, 12, 6, 5, gold.base)),
-  egg: [place(-10, -2, emoji('egg', 0, 0, 50), { rotate: -12 }), ellipse(13, 11, 14, 17, adobe.dark), ellipse(11.5, 9, 12, 15, adobe.base)],
+  egg: [
+    place(-10, -2, emoji('egg', 0, 0, 50), { rotate: -12 }),
+    ellipse(13, 11, 14, 17, adobe.dark),
+    ellipse(11.5, 9, 12, 15, adobe.base),
+  ],
   poultry: stock('poultry-leg'),
   milk: bottle(white, badge('cow-face')),
   beef: stock('cut-of-meat'),
@@ -130,13 +143,19 @@ const BAKED_AND_SWEET = {
   rock_candy: place(0, 0, [
     line([[0, 0], [0, 33]], wood.light, 4),
     ball(0, 33, 4, wood),
-    scatter([[0, -20, 10], [-7, -9, 40], [7, -10, -20], [-6, 3, -15], [7, 2, 30], [0, 11, 0], [0, -4, 55]], () => block(0, 8, 8, 9, gold)),
+    scatter(
+      [[0, -20, 10], [-7, -9, 40], [7, -10, -20], [-6, 3, -15], [7, 2, 30], [0, 11, 0], [0, -4, 55]],
+      () => block(0, 8, 8, 9, gold),
+    ),
   ], { rotate: 35 }),
   cupcake: stock('cupcake'),
   apple_pie: stock('pie'),
   cream_cake: stock('shortcake'),
   baklava: plate(
-    [[0, -6], [-14, 5], [14, 5], [0, 13]].map(([x, y]) => [block(x, y, 12, 9, copper), dots([[x - 2, y - 15], [x + 3, y - 14]], 2.4, grass.light)]),
+    [[0, -6], [-14, 5], [14, 5], [0, 13]].map(([x, y]) => [
+      block(x, y, 12, 9, copper),
+      dots([[x - 2, y - 15], [x + 3, y - 14]], 2.4, grass.light),
+    ]),
   ),
   feast_cake: stock('birthday-cake'),
   chocolate_bar: stock('chocolate-bar'),
@@ -150,7 +169,11 @@ const BAKED_AND_SWEET = {
 };
 
 const DAIRY = {
-  cream: bowl(lapis, [heap(cream, 23, 11), place(0, -8, heap(white, 15, 10)), place(1, -14, blade(16, 10, white.light), { rotate: 15 })]),
+  cream: bowl(lapis, [
+    heap(cream, 23, 11),
+    place(0, -8, heap(white, 15, 10)),
+    place(1, -14, blade(16, 10, white.light), { rotate: 15 }),
+  ]),
   butter: stock('butter'),
   yogurt: bowl(turquoise, [ellipse(0, -1, 25, 8, white.light), sprig(2, 0)]),
   ice_cream: [
@@ -195,7 +218,11 @@ const steam = [-9, 0, 9].map((x) => path(`M${x} -13q-4 -4 0 -8t0 -7`, stroke(whi
 const MEALS = {
   omelette: stock('shallow-pan-of-food'),
   chicken_rice: [
-    plate([place(-4, 3, heap(white, 21, 24)), place(-4, -13, heap(gold, 11, 9)), dots([[-9, -14], [-1, -16], [-4, -9]], 1.7, pomegranate.base)]),
+    plate([
+      place(-4, 3, heap(white, 21, 24)),
+      place(-4, -13, heap(gold, 11, 9)),
+      dots([[-9, -14], [-1, -16], [-4, -9]], 1.7, pomegranate.base),
+    ]),
     emoji('poultry-leg', 15, 9, 30),
   ],
   ash: bowl(copper, [stew(leaf), path('M-15 -1q5 -7 10 0t10 0t10 0', stroke(cream.light, 2.5)), steam]),
@@ -207,7 +234,11 @@ const MEALS = {
     ellipse(0, -17, 16, 6.5, terracotta.base),
     fluff([[-7, -19], [6, -20]], 5.5, straw),
   ],
-  fesenjan: bowl(lapis, [heap(walnut, 25, 13), dots([[-9, -5], [0, -10], [8, -4], [-1, -2], [15, -2]], 2.4, pomegranate.light), sprig(4, -11)]),
+  fesenjan: bowl(lapis, [
+    heap(walnut, 25, 13),
+    dots([[-9, -5], [0, -10], [8, -4], [-1, -2], [15, -2]], 2.4, pomegranate.light),
+    sprig(4, -11),
+  ]),
   sausage: scatter([[-4, -9, -20], [4, 11, -20]], () => [
     path('M-20 -5Q0 10 20 -5', stroke(terracotta.dark, 15)),
     path('M-20 -7Q0 7 20 -7', stroke(terracotta.base, 10)),
@@ -227,7 +258,10 @@ const MEALS = {
 };
 
 const DRINKS = {
-  roasted_coffee: scatter([[-14, 10, -35], [14, 12, 40], [0, -13, 75]], () => place(0, 0, bean(walnut), { scale: 1.3 })),
+  roasted_coffee: scatter(
+    [[-14, 10, -35], [14, 12, 40], [0, -13, 75]],
+    () => place(0, 0, bean(walnut), { scale: 1.3 }),
+  ),
   ground_coffee: sack(terracotta, walnut, place(0, 0, bean(walnut), { scale: 0.8, rotate: 30 })),
   black_coffee: stock('hot-beverage'),
   orange_juice: tumbler(saffron, emoji('tangerine', -17, 16, 26)),
@@ -257,11 +291,20 @@ const CRAFTS = {
     ]),
     [[-21, 8], [-9, 14], [9, 14], [21, 8]].map(([x, y]) => star(x, y, 5, 2.5, 8, gold.base)),
   ],
-  turquoise_ring: [circle(0, 9, 18, stroke(palette.iron.light, 6)), circle(0, -13, 16, palette.iron.light), ball(0, -13, 13, turquoise)],
+  turquoise_ring: [
+    circle(0, 9, 18, stroke(palette.iron.light, 6)),
+    circle(0, -13, 16, palette.iron.light),
+    ball(0, -13, 13, turquoise),
+  ],
   leather_shoes: stock('mans-shoe'),
   tea: stock('teapot'),
   basket: stock('basket'),
-  dates: plate(scatter([[-13, 0, 70], [12, 1, 110], [0, -11, 80]], () => [ellipse(0, 0, 8, 14, walnut.base), ellipse(-3, 0, 2, 8, walnut.light)])),
+  dates: plate(
+    scatter(
+      [[-13, 0, 70], [12, 1, 110], [0, -11, 80]],
+      () => [ellipse(0, 0, 8, 14, walnut.base), ellipse(-3, 0, 2, 8, walnut.light)],
+    ),
+  ),
   pistachio: scatter([[-15, 7, -35], [15, 9, 35], [0, -11, 0]], () => pistachio),
   termeh: [
     rect(-26, -26, 52, 52, pomegranate.dark, 3),
@@ -282,7 +325,9 @@ const CRAFTS = {
   ],
 };
 
-const ICONS = { ...CROPS_AND_FRUITS, ...FARMYARD, ...BAKED_AND_SWEET, ...DAIRY, ...CLOTH, ...MEALS, ...DRINKS, ...CRAFTS };
+const ICONS = {
+  ...CROPS_AND_FRUITS, ...FARMYARD, ...BAKED_AND_SWEET, ...DAIRY, ...CLOTH, ...MEALS, ...DRINKS, ...CRAFTS,
+};
 
 /** The drawing of a product, `ICON_SIDE` wide about the origin; undefined if it has none. */
 export const productDrawing = (id) => ICONS[id.replace(/^(crop|fruit|.*product)_/, '')];

@@ -11,7 +11,11 @@ const RIM = 2;
 function rimmed(body) {
   const steps = [
     element('feGaussianBlur', { in: 'SourceAlpha', stdDeviation: RIM / 2.5 }),
-    element('feComponentTransfer', { result: 'rim' }, element('feFuncA', { type: 'linear', slope: 7, intercept: -0.3 })),
+    element(
+      'feComponentTransfer',
+      { result: 'rim' },
+      element('feFuncA', { type: 'linear', slope: 7, intercept: -0.3 }),
+    ),
     element('feFlood', { floodColor: INK }),
     element('feComposite', { in2: 'rim', operator: 'in' }),
     element('feComposite', { in: 'SourceGraphic' }),

@@ -34,9 +34,15 @@ export const effects = {
   '21 Select Town Hall': () => tune(0.2, bell, [12, 7], 0.8),
   '23 select crop field': () => [[0, rustle(700, 0.14)], [0, slide(170, 100, 0.1), 0.5]],
   '24 Select sheepshed': () => [[0, call(340, 300, 0.6, { formant: 1500, tremble: 11 })]],
-  '25 Select CowShed': () => [[0, call(112, 140, 0.35, { formant: 300 })], [0.2, call(140, 104, 0.6, { formant: 480 })]],
+  '25 Select CowShed': () => [
+    [0, call(112, 140, 0.35, { formant: 300 })],
+    [0.2, call(140, 104, 0.6, { formant: 480 })],
+  ],
   '26 Select Chiken coop': () => run(0.12, [cluck(420, 0.07), cluck(440, 0.07), cluck(560, 0.2)]),
-  '27 Select Tree': () => [[0, rustle(3000, 0.35), 0.5], ...run(0.09, [slide(2300, 3100, 0.07), slide(2500, 3400, 0.07)])],
+  '27 Select Tree': () => [
+    [0, rustle(3000, 0.35), 0.5],
+    ...run(0.09, [slide(2300, 3100, 0.07), slide(2500, 3400, 0.07)]),
+  ],
   '28 select menu items': () => knocks(0, 880),
   '29 claim processed products': () => tune(0.07, lute, [12, 17, 24], 0.4),
   '30 harvest': () => [[0, rustle(3400, 0.13), 0.7], [0.06, slide(620, 1240, 0.13)]],
