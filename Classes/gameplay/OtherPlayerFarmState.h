@@ -10,8 +10,9 @@ namespace verdalune::gameplay {
 
 /// A snapshot of another player's farm, made from the server's answer to a visit. It holds only what the display
 /// needs and never refers to the player's own world state.
-struct OtherPlayerFarmState
+class OtherPlayerFarmState
 {
+public:
     enum class FACTORY_SLOT_STATE
     {
         EMPTY,

@@ -40,7 +40,7 @@ using namespace CommonDataTypes;
 /// for something that does not exist asserts and gives an empty record or 0.
 ///
 /// Listeners call back into the model, so hold no reference into one of its lists across a mutation. The catalogue
-/// must be loaded before the first `getInstance()`. The sources lie in `gameplay/state/`, one for each topic below.
+/// must be loaded before the first `getInstance()`. The sources lie in `gameplay/state/`, split by topic.
 class WorldState : private core::events::EventListener, public AbstractAchievementParamsStore
 {
 public:
@@ -382,7 +382,7 @@ public:
 
     std::int64_t getLastDonationRequestTime() const { return data_.account.lastDonationRequestTime; }
     void skipDonationCooldown();
-    /// 0 once the cool-down is over.
+    /// Asserts and gives 0 once the cool-down is over.
     int getSkipDonationCooldownRainbowPrice() const;
     /// Replaces an earlier request of the same player.
     void addRequestDonation(DonationRequest request);
@@ -421,9 +421,11 @@ private:
     void generateMissingQuestSlots(int level);
     void requestCurrentQuests();
     void takeUnits(const std::string& productId, int count, bool fromReceived, int level);
-    BUILDING_STATE stateOf(Building building) const;
-    bool editClan(const std::function<void(OwnClan&)>& edit);
-    void recountClanMembers();
+    bool isFactoryBusy(unsigned factoryId) const;
+    bool isMineBusy() const;
+    /// Null, after an assertion, without a clan.
+    OwnClan* clanToChange();
+    void announceClanMembers();
 
     WorldStateData data_;
     playerProductsChangeRecord productChanges_;

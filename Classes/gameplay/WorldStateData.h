@@ -3,6 +3,7 @@
 #include "NolvNullable.h"
 #include "gameplay/CommonDataTypes.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ struct WorldStateData
 {
     static constexpr int kNoSpecialOffer = -1;
 
-    int lastInstanceId = 0;
+    unsigned lastInstanceId = 0;
     unsigned xp = 0;
     unsigned coin = 0;
     unsigned rainbow = 0;
@@ -87,7 +88,16 @@ struct WorldStateData
         int segmentationId = 0;
     } account;
 
-    unsigned newInstanceId() { return static_cast<unsigned>(++lastInstanceId); }
+    unsigned newInstanceId() { return ++lastInstanceId; }
+
+    /// After a load, new instance ids start beyond every id in use.
+    void continueInstanceIdsAfterBuildings()
+    {
+        unsigned highest = 0;
+        for (const auto& building : buildings)
+            highest = std::max(highest, building.instanceId);
+        lastInstanceId = highest + 1;
+    }
 };
 
 } // namespace verdalune::gameplay
