@@ -32,7 +32,7 @@ Samples decode(const std::string& path)
 {
     const Chunk chunk{Mix_LoadWAV(files::fullPath(path).c_str()), Mix_FreeChunk};
     if (!chunk) {
-        logError("Cannot load the sound " + path);
+        logError("cannot load the sound " + path);
         return {};
     }
     const auto* first = reinterpret_cast<const std::int16_t*>(chunk->abuf);
@@ -65,9 +65,9 @@ public:
     {
         music_.reset(Mix_LoadMUS(files::fullPath(path).c_str()));
         if (music_)
-            Mix_PlayMusic(music_.get(), playback == Playback::Loop ? kForever : 0);
+            Mix_PlayMusic(music_.get(), playback == Playback::LOOP ? kForever : 0);
         else
-            logError("Cannot load the music " + path);
+            logError("cannot load the music " + path);
     }
 
     /// An effect that finds every voice busy is skipped.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/SoundSettings.h"
+#include "engine/base/Playback.h"
 
 #include <functional>
 #include <memory>
@@ -13,16 +14,10 @@ namespace engine {
 class Audio
 {
 public:
-    enum class Playback
-    {
-        Once,
-        Loop
-    };
-
     static Audio& instance();
 
     /// Replaces the music, which starts from its beginning.
-    void playMusic(const std::string& path, Playback playback = Playback::Loop);
+    void playMusic(const std::string& path, Playback playback = Playback::LOOP);
     void playEffect(const std::string& path, const SoundSettings& settings = {});
 
     /// Volumes run from 0 to 1.

@@ -139,7 +139,7 @@ private:
         if (const std::optional<Event> event = decodeEvent(packet))
             raise(event->name, event->payload);
         else
-            logError("Dropped a malformed Socket.IO event");
+            logError("dropped a malformed Socket.IO event");
     }
 
     void becomeConnected()

@@ -99,7 +99,7 @@ void KeyValueStore::load()
 
     pugi::xml_document document;
     if (!document.load_buffer(text->data(), text->size()))
-        return logError("The settings are corrupt and start empty: " + file_);
+        return logError("the settings are corrupt and start empty: " + file_);
     for (const pugi::xml_node entry : document.child("settings").children("entry"))
         values_[entry.attribute("key").value()] = entry.attribute("value").value();
 }
@@ -117,7 +117,7 @@ void KeyValueStore::save() const
     std::ostringstream text;
     document.save(text);
     if (!files::write(file_, text.str()))
-        logError("Cannot save the settings: " + file_);
+        logError("cannot save the settings: " + file_);
 }
 
 } // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/text/TextNode.h"
+
+namespace engine {
+
+/// A text as somebody typed it: the label itself joins the letters, orders mixed Persian and Latin, and wraps. Any
+/// bytes are safe to show.
+class SystemLabel : public TextNode
+{
+public:
+    SystemLabel(std::string text, float fontSize);
+
+    /// The font of the system labels and edit boxes made from now on.
+    static void setFontPath(std::string path);
+};
+
+} // namespace engine
