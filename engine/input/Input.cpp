@@ -32,11 +32,11 @@ Vec2 Touch::locationInView() const
     return {location_.x, Director::instance().designSize().height - location_.y};
 }
 
-void Input::touchBegan(std::int64_t finger, Vec2 location)
+void Input::touchBegan(std::int64_t finger, Vec2 location, Touch::Source source)
 {
     if (fingers_.contains(finger))
         return;
-    const Ref<Touch> touch = create<Touch>(freeTouchId(), location);
+    const Ref<Touch> touch = create<Touch>(freeTouchId(), location, source);
     fingers_[finger].touch = touch;
 
     for (const Claim& candidate : listenersFrontToBack()) {
@@ -59,6 +59,9 @@ void Input::touchMoved(std::int64_t finger, Vec2 location)
     const auto down = fingers_.find(finger);
     if (down == fingers_.end() || down->second.touch->location() == location)
         return;
+    // The other fingers stand still in this event, so that a pinch does not count their last step again.
+    for (const auto& [number, resting] : fingers_)
+        resting.touch->moveTo(resting.touch->location());
     const Finger moving = down->second;
     moving.touch->moveTo(location);
     deliver(moving, &TouchListener::moved);
@@ -76,6 +79,18 @@ void Input::cancelAllTouches()
 {
     for (const auto& [number, finger] : std::exchange(fingers_, {}))
         deliver(finger, &TouchListener::cancelled);
+}
+
+void Input::wheelTurned(Vec2 location, float factor)
+{
+    constexpr Vec2 kReach{4, 0};
+    if (!fingers_.empty())
+        return;
+    touchBegan(0, location - kReach, Touch::Source::WHEEL);
+    touchBegan(1, location + kReach, Touch::Source::WHEEL);
+    touchMoved(0, location - kReach * factor);
+    touchMoved(1, location + kReach * factor);
+    cancelAllTouches();
 }
 
 void Input::keyPressed(Key key)

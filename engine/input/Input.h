@@ -28,10 +28,12 @@ class Input
 {
 public:
     /// `finger` is whatever number the host knows the finger by.
-    void touchBegan(std::int64_t finger, Vec2 location);
+    void touchBegan(std::int64_t finger, Vec2 location, Touch::Source source = Touch::Source::FINGER);
     void touchMoved(std::int64_t finger, Vec2 location);
     void touchEnded(std::int64_t finger, Vec2 location);
     void cancelAllTouches();
+    /// A whole two-finger pinch about a point, spreading by `factor`. Nothing happens while a finger is down.
+    void wheelTurned(Vec2 location, float factor);
 
     void keyPressed(Key key);
     void keyReleased(Key key);

@@ -12,10 +12,22 @@ namespace engine {
 class Touch : public Object
 {
 public:
-    Touch(int id, Vec2 location) : id_(id), start_(location), previous_(location), location_(location) {}
+    enum class Source
+    {
+        FINGER,
+        WHEEL,
+    };
+
+    Touch(int id, Vec2 location, Source source = Source::FINGER)
+        : id_(id), source_(source), start_(location), previous_(location), location_(location)
+    {
+    }
 
     /// The lowest number that no other finger had when this one landed.
     int id() const { return id_; }
+    /// One of the two fingers that stand for a turn of the mouse wheel. They are cancelled, never lifted, so only a
+    /// control that acts as soon as it is touched has to ask.
+    bool isWheel() const { return source_ == Source::WHEEL; }
     Vec2 location() const { return location_; }
     Vec2 previousLocation() const { return previous_; }
     Vec2 startLocation() const { return start_; }
@@ -29,6 +41,7 @@ public:
 
 private:
     int id_;
+    Source source_;
     Vec2 start_;
     Vec2 previous_;
     Vec2 location_;

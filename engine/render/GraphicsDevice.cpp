@@ -117,6 +117,11 @@ void GraphicsDevice::paint(const Renderer& renderer, Size frameSize) const
     }
 }
 
+void GraphicsDevice::finish()
+{
+    glFinish();
+}
+
 Screenshot GraphicsDevice::readPixels(Size frameSize)
 {
     Screenshot shot{pixel(frameSize.width), pixel(frameSize.height)};

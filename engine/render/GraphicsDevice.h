@@ -30,6 +30,8 @@ public:
     static Rect viewport(Size designSize, Size frameSize);
 
     void paint(const Renderer& renderer, Size frameSize) const;
+    /// Waits until all that was painted has been drawn.
+    static void finish();
     static Screenshot readPixels(Size frameSize);
 
 private:

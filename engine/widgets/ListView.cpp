@@ -1,0 +1,21 @@
+#include "engine/widgets/ListView.h"
+
+namespace engine {
+
+void ListView::append(Node* item)
+{
+    content().addChild(item);
+    const Rect box = item->boundingBox();
+    item->moveBy({usedWidth_ - box.x, size().height / 2 - box.centre().y});
+    usedWidth_ += box.width;
+    setContentSize({usedWidth_, size().height});
+}
+
+void ListView::removeAllItems()
+{
+    content().removeAllChildren();
+    usedWidth_ = 0;
+    setContentSize(size());
+}
+
+} // namespace engine
