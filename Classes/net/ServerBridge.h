@@ -24,8 +24,8 @@ namespace verdalune::net {
 
 namespace records = gameplay::CommonDataTypes;
 
-struct Request;
-struct Session;
+class RequestQueue;
+class ServerIds;
 
 /// The game's client of its server: the login, the server's clock and one method for each server operation.
 ///
@@ -239,9 +239,34 @@ public:
     void claimClanFactoryProductQuest(int membershipId, Action onSuccess, Action onFailure);
 
 private:
+    struct PlantArrayElement
+    {
+        unsigned farm = 0;
+        std::string productId;
+        std::int64_t time = 0;
+        records::ConsumedProductsRecord consumed;
+        Callback<std::int64_t> onPlantingTime;
+    };
+
+    struct HarvestArrayElement
+    {
+        unsigned farm = 0;
+        std::int64_t time = 0;
+    };
+
     ServerBridge();
 
-    std::unique_ptr<Session> session_;
+    bool startSession(const std::string& loginAnswer, std::int64_t roundTrip);
+    void onCropPlantTouchEnded();
+    void onCropHarvestTouchEnded();
+    /// The client's view of both clocks, by which the server judges the times in a batch.
+    std::vector<std::int64_t> clockReport() const;
+
+    std::unique_ptr<RequestQueue> requests_;
+    std::unique_ptr<ServerIds> ids_;
+    std::vector<PlantArrayElement> pendingPlantings_;
+    std::vector<HarvestArrayElement> pendingHarvests_;
+    std::unique_ptr<gameplay::OtherPlayerFarmState> visitedFarm_;
     LeaderboardStorage leaderboard_;
     bool loggedIn_ = false;
     std::int64_t playerId_ = 0;

@@ -7,6 +7,7 @@
 
 namespace engine {
 class SocketIoClient;
+class Timers;
 }
 
 namespace verdalune::utils {
@@ -46,4 +47,5 @@ private:
     void reportUnreadable(const std::string& payload);
 
     std::unique_ptr<engine::SocketIoClient> client_;
+    std::unique_ptr<engine::Timers> timers_;
 };

@@ -1,0 +1,201 @@
+#include "net/RequestQueue.h"
+
+#include "NolvAssert.h"
+#include "core/Config.h"
+#include "core/events/DebugEvents.h"
+#include "core/events/EventChannel.h"
+#include "core/events/LifecycleEvents.h"
+#include "core/events/ServerEvents.h"
+#include "data/GameData.h"
+#include "gameplay/WorldState.h"
+#include "utils/StringUtils.h"
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace verdalune::net {
+
+namespace {
+
+using namespace core::events;
+using gameplay::WorldState;
+using Resources = gameplay::CommonDataTypes::PlayerCoreResourcesRecord;
+
+constexpr int kStatusOk = 200;
+
+int totalXp(int xpInLevel, int level)
+{
+    const std::vector<int>& thresholds = data::GameData::getInstance().getLevelXps();
+    if (level < 2 || thresholds.empty())
+        return xpInLevel;
+    const std::int64_t threshold = thresholds[std::min<std::size_t>(level - 2, thresholds.size() - 1)];
+    return static_cast<int>(std::min<std::int64_t>(threshold + xpInLevel, std::numeric_limits<int>::max()));
+}
+
+std::optional<Resources> readServerResources(const utils::Json& values)
+{
+    if (!values.hasValue())
+        return std::nullopt;
+    const auto value = [&values](std::size_t index) { return std::max(0, values.at(index).asInt()); };
+    return Resources{.xp = totalXp(value(0), value(7)),
+                     .coin = value(5),
+                     .rainbow = value(4),
+                     .gold = value(1),
+                     .iron = value(3),
+                     .stone = value(2),
+                     .reputation = value(6)};
+}
+
+std::string describeMismatch(const Resources& client, const Resources& server)
+{
+    const auto list = [](const Resources& held) {
+        return utils::StringUtils::stringFormat("xp=%d, coin=%d, rainbow=%d, gold=%d, stone=%d, iron=%d, rep=%d",
+                                                held.xp, held.coin, held.rainbow, held.gold, held.stone, held.iron,
+                                                held.reputation);
+    };
+    return "Client Server core resouces mismatch.\n Client { " + list(client) + " }\nServer {" + list(server) + " }";
+}
+
+} // namespace
+
+void RequestQueue::clear()
+{
+    accessToken_.clear();
+    entries_.clear();
+}
+
+void RequestQueue::queue(Request request)
+{
+    const bool wasIdle = entries_.empty();
+    const auto entry =
+        std::make_shared<Entry>(Entry{std::move(request), WorldState::getInstance().getCurrentCoreResourcesState()});
+    entries_.push_back(entry);
+    announceLength();
+    if (wasIdle && isFront(entry))
+        sendFront();
+}
+
+void RequestQueue::ask(const std::string& operation, const utils::JsonValue& body, AnswerHandler onAnswer,
+                       RestHelpers::FailureCallback onFailure) const
+{
+    const auto readData = [operation, onAnswer](const std::string& text) {
+        onAnswer(utils::Json::parse(text, operation)["data"]);
+    };
+    askForText(operation, body, readData, std::move(onFailure));
+}
+
+void RequestQueue::tell(const std::string& operation, const utils::JsonValue& body, std::function<void()> onSuccess,
+                        RestHelpers::FailureCallback onFailure) const
+{
+    const auto ignoreText = [onSuccess](const std::string&) {
+        if (onSuccess)
+            onSuccess();
+    };
+    askForText(operation, body, ignoreText, std::move(onFailure));
+}
+
+void RequestQueue::askForText(const std::string& operation, const utils::JsonValue& body,
+                              RestHelpers::TextCallback onAnswer, RestHelpers::FailureCallback onFailure) const
+{
+    const auto readChecked = [operation, onAnswer, onFailure](const std::string& text) {
+        try {
+            onAnswer(text);
+        } catch (const utils::JsonError& error) {
+            dispatchEvent(debug_events::NetLogRecivedEvent{std::string("[unusable answer] ") + error.what()});
+            if (onFailure)
+                onFailure({kStatusOk, text, operation});
+        }
+    };
+    RestHelpers::call(operation, body, readChecked, onFailure, {"access-token: " + accessToken_});
+}
+
+void RequestQueue::requestFailed(const Failure& failure)
+{
+    if (core::Config::getInstance().UploadFullLogToDropBox || data::GameData::getInstance().isInDebugMode())
+        nolv_assert("[" + std::to_string(failure.code) + "] request " + failure.operation + " falied (" +
+                    RestHelpers::maskCredentials(failure.body) + ")");
+    else
+        dispatchEvent(gameplay_messages::RESTART_GAME{});
+}
+
+// Any assertion or event on the way may restart the game and so empty the queue; hence the checks of `isFront`.
+void RequestQueue::sendFront()
+{
+    const std::shared_ptr<Entry> entry = entries_.front();
+    const utils::JsonValue body = entry->request.buildBody();
+    if (!isFront(entry))
+        return;
+
+    const auto onFailure = [this, entry](const Failure& failure) {
+        if (!entry->request.forgive || !entry->request.forgive(failure))
+            requestFailed(failure);
+        else if (isFront(entry))
+            removeFront();
+    };
+    askForText(
+        entry->request.operation, body, [this, entry](const std::string& text) { requestSucceed(entry, text); },
+        onFailure);
+}
+
+void RequestQueue::requestSucceed(const std::shared_ptr<Entry>& entry, const std::string& answerText)
+{
+    if (!isFront(entry))
+        return nolv_assert("bug in impl");
+
+    const Request& request = entry->request;
+    const utils::Json data = utils::Json::parse(answerText, request.operation)["data"];
+    std::optional<Resources> server = readServerResources(data["playerResources"]);
+    if (request.onAnswer)
+        shiftSnapshotsBy([&] { request.onAnswer(data); });
+
+    if (server)
+        server->goldenEgg = entry->snapshot.goldenEgg;
+    if (isFront(entry) && server && *server != entry->snapshot) {
+        const Resources excess = entry->snapshot - *server;
+        if (core::Config::getInstance().overruleCoreResourcesByServerValues)
+            shiftSnapshotsBy([&] { WorldState::getInstance().applyClientServerCoreResourceDiff(excess); });
+        else
+            nolv_assert(describeMismatch(entry->snapshot, *server));
+    }
+
+    if (!isFront(entry))
+        return;
+    removeFront();
+    if (request.afterwards)
+        request.afterwards();
+}
+
+void RequestQueue::removeFront()
+{
+    entries_.pop_front();
+    const std::shared_ptr<Entry> next = entries_.empty() ? nullptr : entries_.front();
+    announceLength();
+    if (entries_.empty())
+        dispatchEvent(core_events::SERVER_REQUESTS_SUCCEED{});
+    else if (isFront(next))
+        sendFront();
+}
+
+void RequestQueue::shiftSnapshotsBy(const std::function<void()>& changeResources)
+{
+    // A request queued during the change takes its snapshot then, and is left alone.
+    const auto queuedBefore = entries_;
+    const Resources before = WorldState::getInstance().getCurrentCoreResourcesState();
+    changeResources();
+    const Resources spent = before - WorldState::getInstance().getCurrentCoreResourcesState();
+    for (const auto& entry : queuedBefore)
+        entry->snapshot = entry->snapshot - spent;
+}
+
+bool RequestQueue::isFront(const std::shared_ptr<Entry>& entry) const
+{
+    return !entries_.empty() && entries_.front() == entry;
+}
+
+void RequestQueue::announceLength() const
+{
+    dispatchEvent(core_events::ServerRequestQueueLengthChangedEvent{static_cast<int>(entries_.size())});
+}
+
+} // namespace verdalune::net

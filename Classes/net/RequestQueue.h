@@ -1,0 +1,95 @@
+#pragma once
+
+#include "gameplay/FarmRecords.h"
+#include "net/RestHelpers.h"
+#include "utils/Json.h"
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace verdalune::net {
+
+using Failure = RestHelpers::RestFailureDetails;
+
+/// The way out for every request of a logged-in player: through the first-in, first-out queue, or at once beside it.
+///
+/// A queued request keeps a snapshot of the core resources, taken after its action was applied locally. When its
+/// answer comes, the local resources are corrected by what the server's differ from that snapshot. Whatever an answer
+/// credits, spends or corrects is added to the snapshots in the queue, so that no later answer applies it again.
+///
+/// An answer handler reads before it acts: when reading throws `JsonError`, the request counts as failed.
+class RequestQueue
+{
+public:
+    /// Takes the "data" member of the answer.
+    using AnswerHandler = std::function<void(const utils::Json& data)>;
+
+    struct Request
+    {
+        std::string operation;
+        /// Called at the front of the queue, when every earlier answer has brought its ids.
+        std::function<utils::JsonValue()> buildBody;
+        AnswerHandler onAnswer = {};
+        /// Called once the request has left the queue.
+        std::function<void()> afterwards = {};
+        /// Returns true for a failure that it has dealt with; the queue then goes on.
+        std::function<bool(const Failure&)> forgive = {};
+    };
+
+    void setAccessToken(std::string token) { accessToken_ = std::move(token); }
+
+    /// Forgets the token and every queued request.
+    void clear();
+
+    void queue(Request request);
+
+    /// The body is a JSON value, `nullptr` for none, or a function that builds one when its turn has come.
+    template <class Body>
+    void queue(std::string operation, Body body, AnswerHandler onAnswer = {})
+    {
+        if constexpr (std::is_invocable_v<Body>)
+            queue({std::move(operation), std::move(body), std::move(onAnswer)});
+        else
+            queue({std::move(operation), [body] { return body; }, std::move(onAnswer)});
+    }
+
+    /// Sends at once and reads the answer.
+    void ask(const std::string& operation, const utils::JsonValue& body, AnswerHandler onAnswer,
+             RestHelpers::FailureCallback onFailure = requestFailed) const;
+
+    /// Sends at once and leaves the answer unread. Either callback may be empty.
+    void tell(const std::string& operation, const utils::JsonValue& body, std::function<void()> onSuccess = {},
+              RestHelpers::FailureCallback onFailure = requestFailed) const;
+
+    /// Like `ask`, for a handler that takes the answer's whole text.
+    void askForText(const std::string& operation, const utils::JsonValue& body, RestHelpers::TextCallback onAnswer,
+                    RestHelpers::FailureCallback onFailure = requestFailed) const;
+
+    /// A failure that the session cannot survive: the game restarts or, when it is being debugged, asserts.
+    static void requestFailed(const Failure& failure);
+
+private:
+    using Resources = gameplay::CommonDataTypes::PlayerCoreResourcesRecord;
+
+    struct Entry
+    {
+        Request request;
+        Resources snapshot;
+    };
+
+    void sendFront();
+    void requestSucceed(const std::shared_ptr<Entry>& entry, const std::string& answerText);
+    void removeFront();
+    void shiftSnapshotsBy(const std::function<void()>& changeResources);
+    bool isFront(const std::shared_ptr<Entry>& entry) const;
+    void announceLength() const;
+
+    std::string accessToken_;
+    // Shared with the request under way, which thus survives a restart raised from its own handler.
+    std::deque<std::shared_ptr<Entry>> entries_;
+};
+
+} // namespace verdalune::net
