@@ -71,7 +71,8 @@ ClanMessage::Line ClanMessage::chatLine() const
 
 ClanMessage::Line ClanMessage::memberLine(std::string text, CLAN_CHAT_ENTRY_TYPE entryType) const
 {
-    return {playerId(), message_["nickname"].stringOr(""), std::move(text), role(), message_["time"].asInt(), entryType};
+    return {playerId(), message_["nickname"].stringOr(""), std::move(text),
+            role(),     message_["time"].asInt(),          entryType};
 }
 
 ClanMessage::Line ClanMessage::membershipNotice() const

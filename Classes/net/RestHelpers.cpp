@@ -135,9 +135,8 @@ void RestHelpers::call(const std::string& name, const utils::JsonValue& body, Te
     log("[url]", api.url);
     if (api.method == ApiData::Method::Post)
         log("[request body]", maskedBody);
-    engine::HttpClient::instance().send(
-        std::move(request),
-        PendingAnswer{std::move(onSuccess), std::move(onFailure), name, sessionNumber, api.url, maskedBody});
+    engine::HttpClient::instance().send(std::move(request), PendingAnswer{std::move(onSuccess), std::move(onFailure),
+                                                                          name, sessionNumber, api.url, maskedBody});
 }
 
 void RestHelpers::callWithUrlPost(const std::string& url, const std::string& body, TextCallback onSuccess,

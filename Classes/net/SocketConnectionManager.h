@@ -8,7 +8,7 @@
 namespace engine {
 class SocketIoClient;
 class Timers;
-}
+} // namespace engine
 
 namespace verdalune::utils {
 class JsonObject;

@@ -73,7 +73,8 @@ void ServerBridge::buySecondaryStorageSlot()
 
 void ServerBridge::buyCoreResourceWithRainbow(CORE_RESOURCE_TYPE resource, int count)
 {
-    const data::CoreResourceRainbowPrice* price = catalogue().getCoreResourceRainbowPriceRecord(priceListType(resource));
+    const data::CoreResourceRainbowPrice* price =
+        catalogue().getCoreResourceRainbowPriceRecord(priceListType(resource));
     if (!price || price->quantity <= 0)
         return nolv_assert("resource has no rainbow price");
     if (count % price->quantity != 0)

@@ -52,9 +52,8 @@ DAILY_QUEST_GIFT_TYPE readGiftType(const Json& code)
 
 RequestQueue::AnswerHandler giftBoxFor(ServerBridge::GiftCallback onGift)
 {
-    return [onGift](const Json& data) {
-        onGift(data["giftBox"]["count"].asInt(), readGiftType(data["giftBox"]["item"]));
-    };
+    return
+        [onGift](const Json& data) { onGift(data["giftBox"]["count"].asInt(), readGiftType(data["giftBox"]["item"])); };
 }
 
 dailyMissionEntry readMissionProgress(const Json::Member& progress)

@@ -145,7 +145,8 @@ void ServerBridge::likeFarm(std::int64_t playerId)
 void ServerBridge::reviveOtherPlayerFarm(std::int64_t playerId, int gardenId,
                                          Callback<REVIVE_OTHER_PLAYER_FARM_RESULT> onResult)
 {
-    const JsonObject body = JsonObject().add("SecondPlayerId", playerId).add("PlayerFarmsId", JsonArray().add(gardenId));
+    const JsonObject body =
+        JsonObject().add("SecondPlayerId", playerId).add("PlayerFarmsId", JsonArray().add(gardenId));
     requests_->ask("revive_other_farm", body, [gardenId, onResult](const Json& data) {
         if (listsId(data["emptyFarms"], gardenId))
             onResult(REVIVE_OTHER_PLAYER_FARM_RESULT::PLOT_IS_EMPTY);
