@@ -73,6 +73,16 @@ struct DailyLoginReward
     int count = 0;
 };
 
+/// The kinds of daily mission. Each is also the id of its mission.
+namespace daily_missions {
+inline constexpr int kHarvestCrop = 1;
+inline constexpr int kSubmitCurrentQuest = 2;
+inline constexpr int kDonateProduct = 4;
+inline constexpr int kReviveOtherFarm = 8;
+inline constexpr int kCollectFactoryProduct = 16;
+inline constexpr int kBuyFromMarket = 32;
+} // namespace daily_missions
+
 enum class DailyMissionRewardKind
 {
     NONE,
@@ -91,7 +101,7 @@ struct GdDailyMissionLevel
 
 struct GdDailyMission
 {
-    int id = 0;   ///< Also its kind bit: 1, 2, 4, 8, 16 or 32.
+    int id = 0;   ///< One of `daily_missions`.
     int type = 0; ///< Equal to the id.
     std::vector<GdDailyMissionLevel> levels;
 };

@@ -22,9 +22,17 @@ struct ConsumeSuccessEvent
     std::string token;
 };
 
+/// A special offer that was bought in the store has been granted.
+struct SPECIAL_OFFER_BOUGHT
+{};
+
 } // namespace iap_events
 
 namespace gameplay_events {
+
+/// The store's rainbow packages have arrived in the catalogue.
+struct SHOP_PACKAGES_LOADED
+{};
 
 /// A video advert was watched to the end. `skipMode` is set when the skip popup started it.
 struct AD_VIEWED_COMPLETELY

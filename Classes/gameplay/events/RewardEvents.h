@@ -17,6 +17,20 @@ struct GiftCodeRewardReceivedEvent
     gameplay::CommonDataTypes::DAILY_QUEST_GIFT_TYPE giftType{};
 };
 
+/// The reward for a watched advert.
+struct AdViewRewardReceived
+{
+    int amount = 0;
+    gameplay::CommonDataTypes::DAILY_QUEST_GIFT_TYPE resourceType{};
+};
+
+/// The reward for rating the game.
+struct rateRewardReceived
+{
+    int amount = 0;
+    gameplay::CommonDataTypes::DAILY_QUEST_GIFT_TYPE resourceType{};
+};
+
 struct AchievementParamValueChangedEvent
 {
     data::ACHIEVEMENT_TYPE type{};

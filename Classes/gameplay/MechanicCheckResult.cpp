@@ -1,0 +1,61 @@
+#include "gameplay/MechanicCheckResult.h"
+
+#include "NolvAssert.h"
+
+namespace verdalune::gameplay {
+
+std::string mechanicCheckResultToString(MECHANIC_CHECK_RESULT result)
+{
+    using enum MECHANIC_CHECK_RESULT;
+    switch (result) {
+    case VALID: return "VALID";
+    case COIN_NEEDED: return "COIN_NEEDED";
+    case RAINBOW_NEEDED: return "RAINBOW_NEEDED";
+    case LEVEL_NEEDED: return "LEVEL_NEEDED";
+    case PLACE_OCCUPIED: return "PLACE_OCCUPIED";
+    case INVALID_GARDEN_STATE: return "INVALID_GARDEN_STATE";
+    case SEED_NEEDED: return "SEED_NEEDED";
+    case SILO_FULL: return "SILO_FULL";
+    case FACTORY_CAP_REACHED: return "FACTORY_CAP_REACHED";
+    case GARDEN_CAP_REACHED: return "GARDEN_CAP_REACHED";
+    case INVALID_BUILDING_STATE: return "INVALID_BUILDING_STATE";
+    case BUILDING_NOT_SELLABLE: return "BUILDING_NOT_SELLABLE";
+    case INSUFFICIENT_RESOURCES: return "INSUFFICIENT_RESOURCES";
+    case NO_FREE_FACTORY_QUEUE: return "NO_FREE_FACTORY_QUEUE";
+    case FACTORY_DOES_NOT_HAVE_READY_PRODUCT: return "FACTORY_DOES_NOT_HAVE_READY_PRODUCT";
+    case STORAGE_FULL: return "STORAGE_FULL";
+    case PRODUCT_NOT_UNLOCKED: return "PRODUCT_NOT_UNLOCKED";
+    case INVALID_TREE_STATE: return "INVALID_TREE_STATE";
+    case ANIMAL_COOP_FULL: return "ANIMAL_COOP_FULL";
+    case ANIMAL_COOP_EMPTY: return "ANIMAL_COOP_EMPTY";
+    case INVALID_ANIMAL_STATE: return "INVALID_ANIMAL_STATE";
+    case STORAGE_IS_MAX_LEVEL: return "STORAGE_IS_MAX_LEVEL";
+    case SILO_IS_MAX_LEVEL: return "SILO_IS_MAX_LEVEL";
+    case FACTORY_HAS_MAX_SLOT: return "FACTORY_HAS_MAX_SLOT";
+    case QUEST_NOT_FULFILLED: return "QUEST_NOT_FULFILLED";
+    case NO_DAILY_QUEST: return "NO_DAILY_QUEST";
+    case DAILY_QUEST_EXPIRED: return "DAILY_QUEST_EXPIRED";
+    case INVALID_QUEST_SLOT_STATE: return "INVALID_QUEST_SLOT_STATE";
+    case NO_STORY_QUEST: return "NO_STORY_QUEST";
+    case INVALID_MINE_STATE: return "INVALID_MINE_STATE";
+    case ACHIEVEMENT_IS_NOT_UNLOCKED: return "ACHIEVEMENT_IS_NOT_UNLOCKED";
+    case ACHIEVEMENT_REWARD_ALREADY_CLAIMED: return "ACHIEVEMENT_REWARD_ALREADY_CLAIMED";
+    case AVATAR_PART_ALREADY_BOUGHT: return "AVATAR_PART_ALREADY_BOUGHT";
+    case AVATAR_PART_IS_NOT_UNLOCKED: return "AVATAR_PART_IS_NOT_UNLOCKED";
+    case MARKET_IS_NOT_UNLOCKED: return "MARKET_IS_NOT_UNLOCKED";
+    case SLOT_COUNT_IS_MAX: return "SLOT_COUNT_IS_MAX";
+    case INVALID_MARKET_SLOT_STATE: return "INVALID_MARKET_SLOT_STATE";
+    case INVALID_PRICE: return "INVALID_PRICE";
+    case SECONDARY_STORAGE_FULL: return "SECONDARY_STORAGE_FULL";
+    case FRIEND_ALREADY_ADDED: return "FRIEND_ALREADY_ADDED";
+    case PLAYER_IS_NOT_FRIEND: return "PLAYER_IS_NOT_FRIEND";
+    case PLAYER_DOES_NOT_HAVE_PERMISSION: return "PLAYER_DOES_NOT_HAVE_PERMISSION";
+    case NO_CLAN_QUEST: return "NO_CLAN_QUEST";
+    case CLAN_QUEST_EXPIRED: return "CLAN_QUEST_EXPIRED";
+    case CLAN_FACTORY_PRODUCT_NOT_READY: return "CLAN_FACTORY_PRODUCT_NOT_READY";
+    }
+    nolv_assert("no conversion to string defined for one enum of type MECHANIC_CHECK_RESULT");
+    return std::to_string(static_cast<int>(result));
+}
+
+} // namespace verdalune::gameplay
