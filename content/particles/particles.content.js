@@ -5,8 +5,8 @@
 import { blurred, circle, element, ellipse, path, radialGradient, star, stroke, svg } from '../art/svg.js';
 
 const WHITE = '#fff';
-const GOLD = 'ffd84a ffb020 fff0a0';
-const FESTIVE = 'ff4a5a ffc820 30e0d0 ff60d0 70ff50 60a0ff';
+const GOLD = 'ffa830 ff7c18 ffc878'; // Reddish, as it is mostly added to green.
+const FESTIVE = 'ff2848 ff9810 20c8e0 ff30e0 70ff50 5060ff';
 
 const centred = (width, height, body) => svg(width, height, body, { left: -width / 2, top: -height / 2 });
 const light = (rx, ry, strength = 1) => radialGradient(
@@ -23,9 +23,9 @@ const PICTURES = {
   'twinkle.png': centred(40, 40, [light(15, 15, 0.8), path('M0-19Q2-2 19 0Q2 2 0 19Q-2 2-19 0Q-2-2 0-19', WHITE)]),
 };
 
-const flash = (size, life) => ({ image: 'glow.png', size, life, scale: '0.4 1 1.1', alpha: '1 0.8 0', colors: 'ffe9a8' });
+const flash = (size, life) => ({ image: 'glow.png', size, life, scale: '0.4 1 1.1', alpha: '1 0.8 0', colors: 'ffb890' });
 const wave = (size, life, more) => (
-  { image: 'ring.png', size, life, scale: '0.1 0.65 0.9 1', alpha: '1 0.7 0', colors: 'ffd870', ...more }
+  { image: 'ring.png', size, life, scale: '0.1 0.65 0.9 1', alpha: '1 0.7 0', colors: 'ff9c50', ...more }
 );
 const rays = (count, size, life, more) => ({
   image: 'ray.png', count, size, life, aligned: true, radius: size * 30, speed: size * 90,

@@ -4,6 +4,7 @@ namespace engine {
 namespace {
 
 constexpr float kStep = 1.f / 60;
+constexpr float kGoldenRatio = 0.618034f; // Its multiples spread evenly, so that a burst never looks lopsided.
 
 /// Reads values that are spread evenly over a life, at `progress` from 0 to 1.
 float overLife(const std::vector<float>& values, float progress)
@@ -18,7 +19,7 @@ float overLife(const std::vector<float>& values, float progress)
 void ParticleSystem::start(const ParticleEffect& effect, Vec2 position)
 {
     for (const ParticleEmitter& emitter : effect.emitters)
-        sources_.push_back({&emitter, position});
+        sources_.push_back({&emitter, position, pick({0, 1})});
 }
 
 void ParticleSystem::step()
@@ -67,7 +68,8 @@ void ParticleSystem::emitDue(Source& source)
 ParticleSystem::Particle ParticleSystem::bear(const Source& source)
 {
     const ParticleEmitter& emitter = *source.emitter;
-    const float angle = toRadians(pick(emitter.direction));
+    const float spread = std::fmod(source.phase + kGoldenRatio * static_cast<float>(source.born), 1.f);
+    const float angle = toRadians(std::lerp(emitter.direction.low, emitter.direction.high, spread));
     const Vec2 direction{std::cos(angle), std::sin(angle)};
 
     Particle particle;

@@ -41,6 +41,7 @@ private:
     {
         const ParticleEmitter* emitter = nullptr;
         Vec2 position;
+        float phase = 0; ///< Where in its range of directions it starts.
         float age = 0;
         int born = 0;
     };
