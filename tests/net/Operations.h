@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace verdalune::net::test {
+
+/// One call of the bridge on the farm of `BridgeFixture`, with what goes over the wire either way.
+struct Operation
+{
+    enum Mode
+    {
+        Queued,
+        AtOnce,
+    };
+
+    /// What a failure without a message leads to.
+    enum OnFailure
+    {
+        Restarts,
+        TellsCaller,
+        Ignored,
+    };
+
+    std::string name;
+    Mode mode;
+    OnFailure onFailure;
+    std::function<void()> call;
+    std::string body;
+    /// The "data" of a good answer; empty where the operation reads none of it.
+    std::string data = {};
+};
+
+/// Where the callbacks of the calls report to.
+struct Outcomes
+{
+    int* successes = nullptr;
+    int* failures = nullptr;
+};
+
+std::vector<Operation> operations(Outcomes outcomes);
+
+} // namespace verdalune::net::test
