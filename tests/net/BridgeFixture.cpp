@@ -30,7 +30,8 @@ void loadCatalogue()
         catalogue.items.emplace_back().id = id;
         catalogue.items.back().type = type;
     }
-    catalogue.productServerIds = {{"wheat", 17}, {"corn", 23}, {"apple", 30}, {"bread", 40}, {"egg", 41}, {"saffron", 50}};
+    catalogue.productServerIds = {{"wheat", 17}, {"corn", 23}, {"apple", 30},
+                                  {"bread", 40}, {"egg", 41},  {"saffron", 50}};
     catalogue.fruits.emplace_back().id = "apple";
     catalogue.fruits.back().growTime = 60;
     catalogue.factoryProducts.emplace_back().id = "egg";

@@ -53,7 +53,8 @@ TEST_F(FarmRequests, ACancelledDragOfOneCropIsNotSentAsAnother)
     EXPECT_THAT(serve("plant", "[{'setTime':1000,'playerFarmId':7},{'setTime':1,'playerFarmId':9}]"),
                 HasSubstr(json("[[7,1,0,5000]],'productId':17")));
     EXPECT_EQ(cornTime, 0);
-    EXPECT_THAT(serve("plant", "[{'setTime':1001,'playerFarmId':9}]"), HasSubstr(json("[[9,1,0,5000]],'productId':23")));
+    EXPECT_THAT(serve("plant", "[{'setTime':1001,'playerFarmId':9}]"),
+                HasSubstr(json("[[9,1,0,5000]],'productId':23")));
     EXPECT_EQ(wheatTime, 1000);
     EXPECT_EQ(cornTime, 1001);
     EXPECT_TRUE(server.isQuiet());
@@ -158,7 +159,8 @@ TEST_F(FarmRequests, GiftsAreCreditedInTheCurrencyThatTheirOwnCodesName)
     testing::MockFunction<void(int, DAILY_QUEST_GIFT_TYPE, int)> onGift;
     EXPECT_CALL(onGift, Call(50, DAILY_QUEST_GIFT_TYPE::IRON, 0));
     EXPECT_CALL(onGift, Call(0, DAILY_QUEST_GIFT_TYPE::COIN, 3));
-    for (const char* data : {"{'gainedCurrency':[[1,0],[3,50],[4,1]]}", "{'status':3,'gainedCurrency':[[3,50]]}", "{}"}) {
+    for (const char* data :
+         {"{'gainedCurrency':[[1,0],[3,50],[4,1]]}", "{'status':3,'gainedCurrency':[[3,50]]}", "{}"}) {
         bridge.useGiftCode("NOWRUZ", onGift.AsStdFunction(), counting(failures));
         serve("use_gift_code", data);
     }

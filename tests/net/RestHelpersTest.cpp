@@ -27,11 +27,13 @@ TEST_F(Rest, TheMethodDecidesWhereTheBodyGoes)
 {
     const JsonObject body = JsonObject().add("phrase", "a b&c~س").add("setNumber", 2).add("UseVideoAds", false);
     const std::string query = "?phrase=a%20b%26c~%D8%B3&setNumber=2&UseVideoAds=false";
-    const std::tuple<const char*, utils::JsonValue, std::string> cases[] = {
-        {"get", body, "GET a" + query + " "}, {"get", JsonObject(), "GET a "},
-        {"get", nullptr, "GET a "},           {"delete", body, "DELETE d" + query + " "},
-        {"put", body, "PUT c "},              {"post", body, "POST b " + body.toString()},
-        {"post", nullptr, "POST b null"}};
+    const std::tuple<const char*, utils::JsonValue, std::string> cases[] = {{"get", body, "GET a" + query + " "},
+                                                                            {"get", JsonObject(), "GET a "},
+                                                                            {"get", nullptr, "GET a "},
+                                                                            {"delete", body, "DELETE d" + query + " "},
+                                                                            {"put", body, "PUT c "},
+                                                                            {"post", body, "POST b " + body.toString()},
+                                                                            {"post", nullptr, "POST b null"}};
     for (const auto& [name, value, expected] : cases) {
         RestHelpers::call(name, value, {});
         const auto request = server.take();

@@ -14,8 +14,8 @@ TEST_F(SocialRequests, AnExpiredOfferIsSoldOnlyInTheOwnStall)
     const std::string offer = "'productId':17,'level':1,'price':20,'count':3";
     const std::string stall = "[{'slotId':1,'state':1,'readyForPutTime':5001},{'slotId':2,'state':1},"
                               "{'slotId':3,'state':2,'expireTime':5001," +
-                              offer + "},{'slotId':4,'state':2,'expireTime':5000," + offer + "},{'slotId':5,'state':3," +
-                              offer + "}]";
+                              offer + "},{'slotId':4,'state':2,'expireTime':5000," + offer +
+                              "},{'slotId':5,'state':3," + offer + "}]";
     std::vector<MarketSlotState> states;
     const auto keepStates = [&states](const std::vector<OwnMarketSlot>& slots) {
         states.clear();
@@ -84,7 +84,8 @@ TEST_F(SocialRequests, FriendsAndRevivalsAreReadFromTheirAnswers)
 {
     FriendListEntry added;
     bridge.addFriend(43, into(added), {});
-    serve("send_friend_request", "{'id':77,'nickName':'Sara','level':3,'reputation':8,'specialProductId':17,'colorId':302}");
+    serve("send_friend_request",
+          "{'id':77,'nickName':'Sara','level':3,'reputation':8,'specialProductId':17,'colorId':302}");
     EXPECT_THAT(added, FieldsAre(77, 43, "Sara", 3, 8, "wheat", Avatar{101, 302, 201}));
 
     auto failure = ServerBridge::ADD_FRIEND_FAILURE::OTHER;
@@ -154,11 +155,12 @@ TEST_F(SocialRequests, TheChatHistoryIsReadPlainOrQuotedAndABadLineHidesNoOther)
 {
     utils::JsonArray stored;
     stored.add(7);
-    for (const char* message : {R"({'type':1,'content':{'Name':'Sara','Message':'\u0633 \/ \'','Role':2,'Time':10}})",
-                                "{'type':1,'content':{'Name':'Sara','Message':5,'Role':2,'Time':11}}",
-                                "{'type':13,'playerId':42,'nickname':null,'role':null,'time':12}",
-                                "{'type':11,'playerId':43,'role':4,'time':13,'content':{'message':'Eggs'}}",
-                                "{'type':7,'playerId':43,'nickname':'Sara','role':2,'time':14,'content':{'lastRole':4}}"})
+    for (const char* message :
+         {R"({'type':1,'content':{'Name':'Sara','Message':'\u0633 \/ \'','Role':2,'Time':10}})",
+          "{'type':1,'content':{'Name':'Sara','Message':5,'Role':2,'Time':11}}",
+          "{'type':13,'playerId':42,'nickname':null,'role':null,'time':12}",
+          "{'type':11,'playerId':43,'role':4,'time':13,'content':{'message':'Eggs'}}",
+          "{'type':7,'playerId':43,'nickname':'Sara','role':2,'time':14,'content':{'lastRole':4}}"})
         stored.add(json(message));
     const std::string plain = utils::JsonObject().add("data", stored).toString();
 
@@ -168,10 +170,10 @@ TEST_F(SocialRequests, TheChatHistoryIsReadPlainOrQuotedAndABadLineHidesNoOther)
         std::vector<clanChatEntry> entries;
         bridge.getClanChatHistory(into(entries), counting(failures));
         server.answer(server.take(), answer);
-        EXPECT_THAT(entries,
-                    ElementsAre(FieldsAre(-1, MESSAGE, "Sara", CO_LEADER, "س / \"", 10, 1),
-                                FieldsAre(42, NOTIFICATION, "", MEMBER, "welcome_to_clan", 12, 1),
-                                FieldsAre(43, NOTIFICATION, "Sara", CO_LEADER, "promoted from member to coleader", 14, 1)));
+        EXPECT_THAT(entries, ElementsAre(FieldsAre(-1, MESSAGE, "Sara", CO_LEADER, "س / \"", 10, 1),
+                                         FieldsAre(42, NOTIFICATION, "", MEMBER, "welcome_to_clan", 12, 1),
+                                         FieldsAre(43, NOTIFICATION, "Sara", CO_LEADER,
+                                                   "promoted from member to coleader", 14, 1)));
     }
     bridge.getClanChatHistory(counting(successes), counting(failures));
     server.answer(server.take(), "\"");

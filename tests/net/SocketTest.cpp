@@ -138,16 +138,16 @@ TEST_F(Socket, MembersComeAndGo)
     EventRecorder<JoinRequestSettled> settled;
     EventRecorder<REMOVE_ONES_ALL_MESSAGES> erased;
     EventRecorder<REMOVE_ALL_JOIN_REQUEST_FROM_CHAT_MENU> closed;
-    for (const std::string& news : {message(9, 45), message(2, 44, kNewcomer), message(13, 45, kNewcomer), message(10, 46),
-                                    message(14, 47), message(17, 0), message(4, 43), message(4, kPlayer),
-                                    message(8, 45), message(6, 43), message(19, 43)})
+    for (const std::string& news :
+         {message(9, 45), message(2, 44, kNewcomer), message(13, 45, kNewcomer), message(10, 46), message(14, 47),
+          message(17, 0), message(4, 43), message(4, kPlayer), message(8, 45), message(6, 43), message(19, 43)})
         receive(news);
 
-    EXPECT_THAT(newLines(), ElementsAre(FieldsAre(45, "Sara", "request_membership", MEMBER, 4900, JOIN_REQUEST),
-                                        FieldsAre(44, "Sara", "member_joined", MEMBER, 4900, NOTIFICATION),
-                                        FieldsAre(45, _, "member_joined", _, _, _),
-                                        FieldsAre(43, _, "member_left", _, _, _),
-                                        FieldsAre(45, _, "member_removed", _, _, _)));
+    EXPECT_THAT(newLines(),
+                ElementsAre(FieldsAre(45, "Sara", "request_membership", MEMBER, 4900, JOIN_REQUEST),
+                            FieldsAre(44, "Sara", "member_joined", MEMBER, 4900, NOTIFICATION),
+                            FieldsAre(45, _, "member_joined", _, _, _), FieldsAre(43, _, "member_left", _, _, _),
+                            FieldsAre(45, _, "member_removed", _, _, _)));
     EXPECT_THAT(settled.events, ElementsAre(FieldsAre(45), FieldsAre(46), FieldsAre(47)));
     EXPECT_THAT(erased.events, ElementsAre(FieldsAre(43), FieldsAre(45)));
     EXPECT_EQ(closed.count(), 1);
@@ -247,7 +247,8 @@ TEST_F(Socket, AMessageIsAppliedOrReportedWhicheverMemberIsRemovedOrMistyped)
                                               {16, "{'detailId':70}"}};
     int reports = 0;
     for (int type = 1; type <= 18; ++type) {
-        for (const std::string& news : mutationsOf(message(type, 43, contents.contains(type) ? contents.at(type) : "{}"))) {
+        for (const std::string& news :
+             mutationsOf(message(type, 43, contents.contains(type) ? contents.at(type) : "{}"))) {
             const std::size_t members = world().getClanMembers().size();
             socket.socketJson(news);
             const bool shown = !newLines().empty();
