@@ -146,7 +146,7 @@ void RestHelpers::callWithUrlPost(const std::string& url, const std::string& bod
         if (const TextCallback& callback = response.status == kStatusOk ? onSuccess : onFailure)
             callback(response.body);
     };
-    engine::HttpClient::instance().send({engine::HttpMethod::Post, url, {kJsonContentType}, body}, onAnswer);
+    engine::HttpClient::instance().send({engine::HttpMethod::POST, url, {kJsonContentType}, body}, onAnswer);
 }
 
 void RestHelpers::callWithUrlPost(const std::string& url, const utils::JsonObject& body)

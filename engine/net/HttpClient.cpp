@@ -55,13 +55,13 @@ void setHeaders(Transfer& transfer)
 void setMethodAndBody(Transfer& transfer)
 {
     const HttpRequest& request = transfer.request;
-    if (request.method == HttpMethod::Post || request.method == HttpMethod::Put) {
+    if (request.method == HttpMethod::POST || request.method == HttpMethod::PUT) {
         transfer.set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         transfer.set(CURLOPT_POSTFIELDS, request.body.c_str());
     }
-    if (request.method == HttpMethod::Put)
+    if (request.method == HttpMethod::PUT)
         transfer.set(CURLOPT_CUSTOMREQUEST, "PUT");
-    if (request.method == HttpMethod::Delete)
+    if (request.method == HttpMethod::DELETE)
         transfer.set(CURLOPT_CUSTOMREQUEST, "DELETE");
 }
 

@@ -10,15 +10,15 @@ namespace engine {
 
 enum class HttpMethod
 {
-    Get = 0,
-    Post = 1,
-    Put = 2,
-    Delete = 3
+    GET = 0,
+    POST = 1,
+    PUT = 2,
+    DELETE = 3
 };
 
 struct HttpRequest
 {
-    HttpMethod method = HttpMethod::Get;
+    HttpMethod method = HttpMethod::GET;
     std::string url;
     std::vector<std::string> headers; ///< Whole lines, "Name: value". An empty value is sent too.
     std::string body;                 ///< Sent with POST and PUT only.

@@ -20,7 +20,7 @@ protected:
         return answer.value();
     }
 
-    HttpResponse get(const std::string& url) { return fetch({HttpMethod::Get, url}); }
+    HttpResponse get(const std::string& url) { return fetch({HttpMethod::GET, url}); }
 
     support::NodePeer peer{"tests/engine/net/peer.js"};
     HttpClient& client = HttpClient::instance();
@@ -30,16 +30,16 @@ TEST_F(HttpClientTest, SendsEachMethodWithItsBodyAndEvenAnEmptyHeader)
 {
     const std::string url = peer.url("/echo?a=1");
     const std::string bytes{"a\0b", 3};
-    EXPECT_EQ(fetch({HttpMethod::Get, url, {"access-token: "}}).body, "GET /echo?a=1 token=<> ");
-    EXPECT_EQ(fetch({HttpMethod::Post, url, {"access-token: t"}, bytes}).body, "POST /echo?a=1 token=<t> " + bytes);
-    EXPECT_EQ(fetch({HttpMethod::Put, url}).body, "PUT /echo?a=1 token=<undefined> ");
-    EXPECT_EQ(fetch({HttpMethod::Delete, url, {"x: y\r\naccess-token: forged"}}).body,
+    EXPECT_EQ(fetch({HttpMethod::GET, url, {"access-token: "}}).body, "GET /echo?a=1 token=<> ");
+    EXPECT_EQ(fetch({HttpMethod::POST, url, {"access-token: t"}, bytes}).body, "POST /echo?a=1 token=<t> " + bytes);
+    EXPECT_EQ(fetch({HttpMethod::PUT, url}).body, "PUT /echo?a=1 token=<undefined> ");
+    EXPECT_EQ(fetch({HttpMethod::DELETE, url, {"x: y\r\naccess-token: forged"}}).body,
               "DELETE /echo?a=1 token=<undefined> ");
 }
 
 TEST_F(HttpClientTest, InflatesAnswersAndKeepsTheBodyOfARefusal)
 {
-    const HttpResponse inflated = fetch({HttpMethod::Get, peer.url("/gzip"), {"Accept-Encoding: gzip, deflate"}});
+    const HttpResponse inflated = fetch({HttpMethod::GET, peer.url("/gzip"), {"Accept-Encoding: gzip, deflate"}});
     EXPECT_EQ(inflated.body.size(), 8000u);
     EXPECT_THAT(inflated.body, testing::StartsWith("سلام"));
 
@@ -60,10 +60,10 @@ TEST_F(HttpClientTest, AStalledRequestTimesOutWithoutHoldingUpOthers)
     std::vector<int> statuses;
     const auto record = [&](const HttpResponse& response) { statuses.push_back(response.status); };
     client.setTimeout(std::chrono::milliseconds(1500));
-    client.send({HttpMethod::Get, peer.url("/stall")}, record);
-    client.send({HttpMethod::Get, peer.url("/busy")}, [&](const HttpResponse& response) {
+    client.send({HttpMethod::GET, peer.url("/stall")}, record);
+    client.send({HttpMethod::GET, peer.url("/busy")}, [&](const HttpResponse& response) {
         record(response);
-        client.send({HttpMethod::Get, peer.url()}, record);
+        client.send({HttpMethod::GET, peer.url()}, record);
     });
 
     ASSERT_TRUE(support::pollUntil([&] { return client.isIdle(); }));

@@ -103,7 +103,7 @@ TEST_F(WebSocketClientTest, TlsNeedsATrustedCertificateForTheRightHost)
     const std::string byName = "localhost:" + std::to_string(peer.port());
 
     std::optional<HttpResponse> answer;
-    HttpClient::instance().send({HttpMethod::Get, "https://" + byName}, [&](const HttpResponse& it) { answer = it; });
+    HttpClient::instance().send({HttpMethod::GET, "https://" + byName}, [&](const HttpResponse& it) { answer = it; });
     ASSERT_TRUE(support::pollUntil([&] { return answer.has_value(); }));
     EXPECT_THAT(*answer, FieldsAre(0, "", testing::HasSubstr("certificate")));
     EXPECT_EQ(outcomeOf("wss://" + byName + "/ws"), "error");
