@@ -139,6 +139,7 @@ void FrameLoop::setInBackground(bool inBackground)
 {
     if (std::exchange(inBackground_, inBackground) == inBackground)
         return;
+    engine::Audio::instance().setPaused(inBackground);
     if (inBackground) {
         input().cancelAllTouches();
         application_.didEnterBackground();
