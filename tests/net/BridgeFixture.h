@@ -40,7 +40,7 @@ enum Instance : unsigned
     kTree,
     kCoop,
     kFountain,
-    kSilo,
+    kSilo = kFountain + 2,
     kMarket = kSilo + 5,
     kNewBuilding,
 };

@@ -35,6 +35,7 @@ struct Operation
 /// Where the callbacks of the calls report to.
 struct Outcomes
 {
+    int* awaited = nullptr; ///< Counts the success callbacks handed out.
     int* successes = nullptr;
     int* failures = nullptr;
 };

@@ -20,7 +20,7 @@ protected:
     support::ScriptedServer::Request start(const Operation& operation)
     {
         restart();
-        successes = failures = 0;
+        awaited = successes = failures = 0;
         restarts.events.clear();
         queueLengths.events.clear();
         operation.call();
@@ -42,7 +42,8 @@ protected:
         EXPECT_EQ(failures, operation.onFailure == Operation::TellsCaller ? 1 : 0);
     }
 
-    const std::vector<Operation> all = operations({&successes, &failures});
+    int awaited = 0;
+    const std::vector<Operation> all = operations({&awaited, &successes, &failures});
     EventRecorder<core_events::ServerRequestQueueLengthChangedEvent> queueLengths;
 };
 
@@ -57,6 +58,7 @@ TEST_F(EveryOperation, SendsItsBodyAndAcceptsAGoodAnswer)
 
         server.answer(request, goodAnswer(operation));
         EXPECT_TRUE(queueIsEmpty());
+        EXPECT_EQ(successes, awaited);
         EXPECT_EQ(failures + restarts.count(), 0);
         EXPECT_THAT(assertions.take(), IsEmpty());
     }
