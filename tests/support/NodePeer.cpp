@@ -32,6 +32,9 @@ int spawn(std::vector<std::string> command, int outputFile)
         return child;
 
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    // An input that never ends, whatever the test's own is: the development server stops at the end of its input.
+    if (int input[2]; pipe(input) == 0)
+        dup2(input[0], STDIN_FILENO);
     dup2(outputFile, STDOUT_FILENO);
     dup2(outputFile, STDERR_FILENO);
     if (getppid() == parent)
