@@ -43,7 +43,7 @@ bool GameData::loadFromServer(const std::string& answer)
         events::dispatchEvent(events::core_events::GETALL_FAILED{});
         return false;
     }
-    data_ = std::move(updated);
+    setCatalogue(std::move(updated));
     std::ranges::stable_sort(rainbowPackages_, {}, &RainbowPackage::rainbowCount);
     return true;
 }
@@ -68,6 +68,9 @@ void GameData::setRainbowPackages(std::vector<RainbowPackage> packages)
 void GameData::setCatalogue(Catalogue catalogue)
 {
     data_ = std::move(catalogue);
+    itemsById_.clear();
+    for (const GdItem& item : data_.items)
+        itemsById_.emplace(item.id, &item);
     loaded_ = true;
 }
 

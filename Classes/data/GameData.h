@@ -178,6 +178,8 @@ private:
     GameData() = default;
 
     Catalogue data_;
+    /// Every placed item is looked up each second, so this one list has an index.
+    std::unordered_map<std::string, const GdItem*> itemsById_;
     std::vector<RainbowPackage> rainbowPackages_;
     bool loaded_ = false;
 };

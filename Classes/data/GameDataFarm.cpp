@@ -5,6 +5,8 @@
 #include "data/CatalogueReaders.h"
 #include "data/Search.h"
 
+#include <optional>
+
 namespace verdalune::data {
 namespace {
 
@@ -82,6 +84,8 @@ const std::vector<GdItem>& GameData::getItemsData() const
 
 const GdItem* GameData::getItem(const std::string& id) const
 {
+    if (const auto indexed = itemsById_.find(id); indexed != itemsById_.end())
+        return indexed->second;
     return findOrFirst(data_.items, id, "Invalid building id requested ");
 }
 

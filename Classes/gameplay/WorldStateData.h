@@ -3,7 +3,6 @@
 #include "NolvNullable.h"
 #include "gameplay/CommonDataTypes.h"
 
-#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,15 +88,6 @@ struct WorldStateData
     } account;
 
     unsigned newInstanceId() { return ++lastInstanceId; }
-
-    /// After a load, new instance ids start beyond every id in use.
-    void continueInstanceIdsAfterBuildings()
-    {
-        unsigned highest = 0;
-        for (const auto& building : buildings)
-            highest = std::max(highest, building.instanceId);
-        lastInstanceId = highest + 1;
-    }
 };
 
 } // namespace verdalune::gameplay

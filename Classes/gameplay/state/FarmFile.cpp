@@ -208,6 +208,14 @@ Building readBuilding(const Json& json)
             .claimed = readFlag(json["claimed"])};
 }
 
+unsigned highestInstanceId(const std::vector<Building>& buildings)
+{
+    unsigned highest = 0;
+    for (const Building& building : buildings)
+        highest = std::max(highest, building.instanceId);
+    return highest;
+}
+
 WsAnimal readAnimal(const Json& json)
 {
     WsAnimal animal{.typeId = json["typ_id"].asString(),
@@ -284,7 +292,7 @@ WorldStateData readFarmFile(const std::string& text, WorldStateData farm)
     farm.specialty = file["specialty"].asString();
 
     farm.buildings = file["buildings"].map(readBuilding);
-    farm.continueInstanceIdsAfterBuildings();
+    farm.lastInstanceId = highestInstanceId(farm.buildings) + 1;
     farm.animals = file["animals"].map(readAnimal);
     farm.resources = file["resources"].map(readResource);
     farm.processingResources = file["processing_resources"].map(readPlant);

@@ -12,12 +12,13 @@ using utils::Json;
 
 namespace {
 
-/// The server bridge has numbered the placed items of this very answer.
-unsigned readInstanceId(const Json& serverId, ITEM_TYPE kind)
+/// The server bridge has numbered the placed items of this very answer. The id stays taken even if its item is skipped.
+unsigned readInstanceId(const Json& serverId, ITEM_TYPE kind, WorldStateData& farm)
 {
     const unsigned id = ServerBridge::getInstance().getBuildingInstanceId(serverId.asInt(), kind);
     if (id == 0)
         serverId.fail("unknown placed item");
+    farm.lastInstanceId = std::max(farm.lastInstanceId, id);
     return id;
 }
 
@@ -28,7 +29,7 @@ Building finishedBuilding(unsigned id, std::string itemId, net::ItemPosition pos
 
 void readPlot(const Json& entry, WorldStateData& farm)
 {
-    const unsigned id = readInstanceId(entry.at(plot::kServerId), ITEM_TYPE::GARDEN);
+    const unsigned id = readInstanceId(entry.at(plot::kServerId), ITEM_TYPE::GARDEN, farm);
     farm.buildings.push_back(finishedBuilding(id, kGardenItem, readPosition(entry.at(plot::kPosition))));
     if (!namesProduct(entry.at(plot::kProduct)))
         return;
@@ -114,7 +115,7 @@ WsAnimal readAnimal(const Json& slot, const Building& coop)
 void readSlotBuilding(const Json& entry, WorldStateData& farm)
 {
     const Json item = entry["item"];
-    const unsigned id = readInstanceId(item.at(slot_building::kServerId), ITEM_TYPE::SLOT_BUILDING);
+    const unsigned id = readInstanceId(item.at(slot_building::kServerId), ITEM_TYPE::SLOT_BUILDING, farm);
     Building building =
         finishedBuilding(id, readItem(item.at(slot_building::kItem)), readPosition(item.at(slot_building::kPosition)));
     building.claimed = !item.at(slot_building::kBuildStart).hasValue();
@@ -132,9 +133,9 @@ void readSlotBuilding(const Json& entry, WorldStateData& farm)
         appendEntries(farm.animals, slots, [&](const Json& slot) { return readAnimal(slot, building); });
 }
 
-Building readDecoration(const Json& entry)
+Building readDecoration(const Json& entry, WorldStateData& farm)
 {
-    const unsigned id = readInstanceId(entry.at(decoration::kServerId), ITEM_TYPE::DECORATION);
+    const unsigned id = readInstanceId(entry.at(decoration::kServerId), ITEM_TYPE::DECORATION, farm);
     return finishedBuilding(id, readItem(entry.at(decoration::kItem)), readPosition(entry.at(decoration::kPosition)));
 }
 
@@ -142,6 +143,7 @@ Building readDecoration(const Json& entry)
 
 void readPlacedItems(const Json& data, WorldStateData& farm)
 {
+    farm.lastInstanceId = 0;
     farm.buildings.clear();
     farm.processingResources.clear();
     farm.factoryProducts.clear();
@@ -150,9 +152,10 @@ void readPlacedItems(const Json& data, WorldStateData& farm)
     const Json inventory = data["inventory"];
     forEachEntry(inventory["farms"], [&](const Json& entry) { readPlot(entry, farm); });
     forEachEntry(inventory["factories"], [&](const Json& entry) { readSlotBuilding(entry, farm); });
-    appendEntries(farm.buildings, inventory["decorations"], readDecoration);
+    appendEntries(farm.buildings, inventory["decorations"],
+                  [&](const Json& entry) { return readDecoration(entry, farm); });
 
-    farm.continueInstanceIdsAfterBuildings();
+    ++farm.lastInstanceId;
     for (const PlacedItem& special : readSpecialBuildings(data))
         farm.buildings.push_back(finishedBuilding(farm.newInstanceId(), special.itemId, special.position));
 }

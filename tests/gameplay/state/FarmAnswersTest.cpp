@@ -118,7 +118,7 @@ TEST_F(LoginAnswer, BadEntriesAreSkipped)
     changeCatalogue([](data::Catalogue& catalogue) { catalogue.minePlans.pop_back(); });
     login.data["thirdMineInput"] = "500";
     login.inventory["farms"] = "[[7,7043,99,900,5]]";
-    login.inventory["decorations"] = "[[1,99,900],[2]]";
+    login.inventory["decorations"] = "[[1,99,900],[2],[3,99,901]]";
     login.inventory["products"] = "[[99,1],[11],'wheat',[12,4]]";
     const std::string feed = "{'playerId':3,'nickName':'Ali','dateTime':5,'socialFeedType':";
     login.data["socialFeeds"] =
@@ -129,7 +129,7 @@ TEST_F(LoginAnswer, BadEntriesAreSkipped)
 
     EXPECT_EQ(world.getNumberOfGardens(), 1);
     EXPECT_THAT(world.getProcessingResources(), IsEmpty());
-    EXPECT_EQ(world.getNumberOfDecorations(), 0);
+    EXPECT_THAT(world.getAllBuildingIds(), ElementsAre(1, 6, 7, 8, 9, 10, 11)) << "2 to 4 stay the server's";
     EXPECT_THAT(world.getResources(), ElementsAre(Resource{kCorn, 4}));
     EXPECT_FALSE(world.doesMineHaveReadyOutput());
     ASSERT_EQ(world.getSocialFeed().size(), 1U);

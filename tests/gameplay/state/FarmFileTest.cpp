@@ -1,6 +1,11 @@
 #include "gameplay/state/StateFixture.h"
 
 #include "core/events/FarmStateEvents.h"
+#include "engine/storage/Files.h"
+#include "support/Paths.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace verdalune::gameplay::state_test {
 namespace {
@@ -43,6 +48,25 @@ TEST_F(FarmFile, SurvivesSaveLoadAndSaveUnchanged)
     EXPECT_EQ(world.getCoin(), 4'294'967'290U);
     EXPECT_EQ(world.getAnimalTargetProduct(coop, 2), kEgg);
     EXPECT_EQ(world.getProcessingResources().at(0).outcomeXp, 10);
+}
+
+TEST_F(FarmFile, ASaveThatRunsOutOfSpaceLeavesTheEarlierFileWhole)
+{
+    const support::TemporaryFolder folder;
+    const std::string path = (folder.path() / "save.json").string();
+    const std::string earlier = world.getJson(false);
+    ASSERT_TRUE(engine::files::write(path, earlier));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool saved = engine::files::write(path, world.getJson(true));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(engine::files::read(path), earlier);
 }
 
 TEST_F(FarmFile, GetsOneMineHoweverOftenItIsLoaded)

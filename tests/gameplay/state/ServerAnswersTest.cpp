@@ -1,0 +1,100 @@
+#include "net/BridgeFixture.h"
+
+#include "core/events/ServerEvents.h"
+#include "support/SampleLogin.h"
+#include "support/SmallCatalogue.h"
+
+namespace verdalune::net::test {
+namespace {
+
+/// The world state online, on the small catalogue: quests and the market open at level 2.
+class WorldStateOnline : public BridgeFixture
+{
+protected:
+    WorldStateOnline() { support::installSmallCatalogue(); }
+
+    static void drainQueue() { dispatchEvent(core_events::SERVER_REQUESTS_SUCCEED{}); }
+
+    void answerLogin(const support::SampleLogin::Members& changes)
+    {
+        support::SampleLogin login;
+        login.data.insert({{"token", "'t'"}, {"serverTime", "5000"}, {"id", "42"}});
+        for (const auto& [member, value] : changes)
+            login.data[member] = value;
+        server.answer(server.take(), login.text());
+    }
+};
+
+TEST_F(WorldStateOnline, JumpingPastTheMarketsLevelFetchesQuestsAndMarketOnceTheQueueHasDrained)
+{
+    world().AddXp(250);
+    EXPECT_TRUE(server.isQuiet());
+
+    drainQueue();
+    serve("get_current_quests", "[]");
+    serve("get_player_market", "[]");
+    EXPECT_EQ(world().getCurrentQuestSlotCount(), 0);
+    EXPECT_TRUE(server.isQuiet());
+}
+
+TEST_F(WorldStateOnline, AResetDropsWhatALevelUpWasWaitingFor)
+{
+    world().AddXp(100);
+    world().reset();
+    data::Catalogue catalogue = support::smallCatalogue();
+    catalogue.currentQuestMinLevel = 1;
+    data::GameData::getInstance().setCatalogue(catalogue);
+    drainQueue();
+    EXPECT_TRUE(server.isQuiet());
+}
+
+TEST_F(WorldStateOnline, TheFarmIsHandedOverOnlyAfterAUsableLogin)
+{
+    EventRecorder<core_events::LOGIN_FAILED> loginFailures;
+    world().loadFromServer(counting(successes));
+    answerLogin({{"coin", "'many'"}});
+    EXPECT_EQ(successes, 0);
+    EXPECT_EQ(loginFailures.count(), 1);
+    EXPECT_THAT(assertions.take(), ElementsAre(HasSubstr("data.coin")));
+
+    world().loadFromServer(counting(successes));
+    answerLogin({{"level", "2"}});
+    EXPECT_EQ(successes, 1);
+    serve("get_current_quests", "[]");
+}
+
+TEST_F(WorldStateOnline, AClanQuestThatArrivesAfterLeavingIsIgnored)
+{
+    joinClan();
+    world().updateClanQuestFromServer();
+    world().leaveClan();
+    serve("get_clan_quest", "{'coin':6,'xp':5,'productsInfo':[[11,2]]}");
+    EXPECT_FALSE(world().hasClan());
+    EXPECT_TRUE(server.isQuiet());
+}
+
+TEST_F(WorldStateOnline, AClanAnswerKeepsTheHeldQuestAndIsIgnoredAfterLeaving)
+{
+    const std::string answer = "{'description':'Hi','province':3,'productionStartTime':1,'questTime':2,'questState':2,"
+                               "'membersQuestHaveDone':1,'memberCountAtQuestGenerated':2,"
+                               "'id':9,'name':'Sarv','goldenEgg':4,'memberCount':7,'firstFlagPart':1,"
+                               "'secondFlagPart':2,'thirdFlagPart':3,'level':1,'membershipStatus':2}";
+    joinClan();
+    OwnClan clan = world().getClanData();
+    clan.quest.items = {{support::ids::kWheat, 2}};
+    world().setClanData(clan);
+    world().updateOwnClanDataFromServer(counting(successes));
+    serve("get_clan_map_info", answer);
+    EXPECT_EQ(world().getClanData().description, "Hi");
+    EXPECT_EQ(world().getClanData().memberCount, 2);
+    EXPECT_EQ(world().getClanQuest().items, clan.quest.items);
+
+    world().updateOwnClanDataFromServer(counting(successes));
+    world().leaveClan();
+    serve("get_clan_map_info", answer);
+    EXPECT_FALSE(world().hasClan());
+    EXPECT_EQ(successes, 1);
+}
+
+} // namespace
+} // namespace verdalune::net::test
