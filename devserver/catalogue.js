@@ -1,7 +1,9 @@
 // The design tables, indexed by the numbers that travel on the wire.
 import * as design from '../content/design/index.js';
-import { CURRENCY_CODES, PRODUCT_TYPES, getAllData as rules } from '../content/design/index.js';
 import { check } from './input.js';
+import { HOUR } from './rules/time.js';
+
+const { CURRENCY_CODES, PRODUCT_TYPES, getAllData: rules } = design;
 
 const KIND_OF_ITEM_TYPE = { SPECIAL: 'garden', FACTORY: 'factory', TREE: 'tree', ANIMAL: 'coop', PROP: 'decoration' };
 const STORE_OF_PRODUCT_KIND = { crop: 'silo', fruit: 'silo', factory: 'storage', animal: 'storage' };
@@ -60,6 +62,6 @@ export const catalogue = {
   levelAt: (xp) => levels.findLast(({ totalXp }) => totalXp <= xp).level,
   storeLevels: { silo: storeLevels(design.siloLevels), storage: storeLevels(design.storageLevels) },
   extensionPrices: design.landPrices,
-  minePlans: design.minePlans.map((plan) => ({ ...plan, duration: plan.hours * 3600 })),
+  minePlans: design.minePlans.map((plan) => ({ ...plan, duration: plan.hours * HOUR })),
   questCoolDown: { duration: design.questRules.cooldown, skipRainbow: design.questRules.cooldownSkipPrice },
 };

@@ -14,7 +14,8 @@ function requireRoomFor(player, item) {
   const { gardenCap, factoryCap } = catalogue.level(player.level);
   const isCapped = (kind) => kind === 'factory' || kind === 'coop';
   if (item.kind === 'garden') check(player.plots.length < gardenCap, 'garden_cap_reached');
-  if (isCapped(item.kind)) check(player.producers.map(kindOf).filter(isCapped).length < factoryCap, 'factory_cap_reached');
+  const factories = player.producers.map(kindOf).filter(isCapped);
+  if (isCapped(item.kind)) check(factories.length < factoryCap, 'factory_cap_reached');
 }
 
 function construction(building) {
@@ -66,7 +67,8 @@ export const buildings = {
   },
 
   skip_build_time({ player, now }, body) {
-    const building = owned(player[LIST_OF_SKIPPABLE_TYPE[body.int('SkipableItemType', 1, 2)]], body.int('PlayerItemId'));
+    const list = player[LIST_OF_SKIPPABLE_TYPE[body.int('SkipableItemType', 1, 2)]];
+    const building = owned(list, body.int('PlayerItemId'));
     const { item, end } = construction(building);
     pay(player, { rainbow: skipPrice(end - now, item.buildTimeSecond, item.rainbowNeededForSkip) });
     building.buildStart = now - item.buildTimeSecond - 1;

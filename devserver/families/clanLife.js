@@ -75,7 +75,8 @@ export const clanLife = {
     const { player, now } = context;
     const { clan } = membership(context);
     requireOver(player.donationTime + DONATION_COOL_DOWN, now);
-    answerDonationRequest(context, clan, askForDonations(context, clan, player, body.text('Message', MAX_MESSAGE_LENGTH)));
+    const request = askForDonations(context, clan, player, body.text('Message', MAX_MESSAGE_LENGTH));
+    answerDonationRequest(context, clan, request);
   },
 
   donate(context, body) {

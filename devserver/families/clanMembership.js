@@ -105,7 +105,8 @@ function changeRole(context, clan, member, role) {
   const player = context.store.players.get(member.playerId);
   member.role = role;
   announce(context, clan, News.roleChanged, player, { lastRole });
-  if (player !== context.player) addClanNewsToFeed(context, player, role < lastRole ? Feed.promoted : Feed.demoted, clan);
+  const feed = role < lastRole ? Feed.promoted : Feed.demoted;
+  if (player !== context.player) addClanNewsToFeed(context, player, feed, clan);
 }
 
 /** The acting officer and the member of lower rank whom the body names. */

@@ -41,7 +41,9 @@ function clanInfo({ store, player, now }) {
 
 function holdingsView(player) {
   const farm = farmView(player);
-  const [firstMineInput, secondMineInput, thirdMineInput] = catalogue.minePlans.map(({ id }) => player.mineEnds[id] ?? 0);
+  const [firstMineInput, secondMineInput, thirdMineInput] = catalogue.minePlans.map(
+    ({ id }) => player.mineEnds[id] ?? 0,
+  );
   const trained = Object.entries(player.productXp).map(([id, xp]) => [id, [productLevel(player, id), xp]]);
   return {
     ...player.wallet,

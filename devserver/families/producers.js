@@ -7,6 +7,9 @@ import { addXp, earn, pay, requireLevel } from '../rules/resources.js';
 import { BASE_OUTCOME_XP, consume } from '../rules/stock.js';
 import { actionTime, isOver, requireOver, skipPrice } from '../rules/time.js';
 
+// The client's queue can run a second ahead of ours, and it never pays to skip the last seconds of an order.
+const QUEUE_LAG = 1;
+
 function ownedSlot(player, slotId) {
   const producer = player.producers.find(({ slots }) => slots.some(({ id }) => id === slotId));
   check(producer && kindOf(producer) !== 'factory', 'slot_not_found');
@@ -43,7 +46,7 @@ function order({ store, player }, body, time) {
 }
 
 function hurryFactory(player, factory, time) {
-  const [current, ...queued] = factory.slots.map(({ job }) => job).filter((job) => endOf(job) >= time);
+  const [current, ...queued] = factory.slots.map(({ job }) => job).filter((job) => endOf(job) > time + QUEUE_LAG);
   if (!current) return;
   hurry(player, current, time);
   let previous = current;

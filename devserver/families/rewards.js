@@ -59,7 +59,8 @@ export const rewards = {
     const mission = body.int('mission');
     const progress = check(player.missions.progress[mission], 'invalid_mission');
     const [done, claimed] = progress;
-    const [target, coin, rainbow, reputation] = check(catalogue.rules.dailyMission[mission][claimed], 'mission_is_over');
+    const levels = catalogue.rules.dailyMission[mission];
+    const [target, coin, rainbow, reputation] = check(levels[claimed], 'mission_is_over');
     check(done >= target, 'mission_is_not_done');
     progress[1] += 1;
     // A level pays one currency: the last that it names.

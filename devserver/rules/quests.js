@@ -14,7 +14,9 @@ const MAX_UNITS_OF_A_KIND = 12;
 /** The unlocked products for which the player owns what it takes to make them. */
 export function makeableProducts(player) {
   const built = new Set(player.producers.map(({ itemId }) => itemId));
-  return catalogue.unlockedProducts(player.level).filter(({ kind, factoryId }) => kind === 'crop' || built.has(factoryId));
+  return catalogue
+    .unlockedProducts(player.level)
+    .filter(({ kind, factoryId }) => kind === 'crop' || built.has(factoryId));
 }
 
 export function generateQuest(random, player, size) {

@@ -39,7 +39,7 @@ function productFor(building, clientId) {
  * Replaces what a building is making by one job for each stage: the crop of a plot, the fruit of a tree, the animals
  * of a coop ("empty" is a hungry one) or the orders of a factory, whose unfinished ones follow one another.
  */
-export function setJobs({ store, now }, building, stages, productName) {
+function setJobs({ store, now }, building, stages, productName) {
   const kind = kindOf(building);
   const product = productFor(building, productName);
   const jobIn = (stage) => {

@@ -7,7 +7,6 @@ import { cellsOf, isSpecial } from './estate.js';
 const GARDEN = 'item_special_garden';
 const CENTRE = { x: -3, y: 189 };
 
-// prettier-ignore
 const FACTORY_SPOTS = [
   [3, 194], [-2, 179], [-16, 193], [2, 200], [-4, 200], [-10, 200], [10, 188], [10, 194],
   [8, 200], [10, 182], [-16, 200], [2, 206], [-4, 206], [-10, 206], [8, 206], [-16, 206],
@@ -21,7 +20,6 @@ const SHELTERS = {
 };
 const ANIMAL_STAGES = ['empty', 'growing', 'ready'];
 
-// prettier-ignore
 const TREES = {
   item_tree_apple: [[-9, 190], [3, 181], [3, 178], [0, 175], [3, 175], [6, 175]],
   item_tree_pomegranate: [[-6, 190], [6, 181], [6, 178], [9, 178], [9, 175]],
@@ -30,7 +28,6 @@ const TREES = {
 };
 const TREE_STAGES = ['ready', 'growing', 'empty', 'ready', 'ready'];
 
-// prettier-ignore
 const DECORATIONS = {
   fence: [[-9, 184], [-9, 186], [-9, 188], [-12, 167], [-12, 169], [-12, 171]],
   flower_pot: [[-4, 193], [2, 193], [-4, 190], [-11, 193]],
@@ -77,7 +74,12 @@ function fields(level) {
 
 /** The spots of everything that a farmer of this level may own. */
 export function farmPlan(level) {
-  const workshops = FACTORY_SPOTS.map(([x, y], n) => ({ id: factories[n].id, x, y, stages: inTurn(FACTORY_STAGES, n) }));
+  const workshops = FACTORY_SPOTS.map(([x, y], n) => ({
+    id: factories[n].id,
+    x,
+    y,
+    stages: inTurn(FACTORY_STAGES, n),
+  }));
   const bought = [
     ...workshops,
     ...spotsOf(SHELTERS).map((spot) => ({ ...spot, stages: ANIMAL_STAGES })),

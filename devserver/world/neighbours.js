@@ -75,7 +75,8 @@ function createNeighbour(context, [name, level], index) {
   const { random, now } = context;
   const isMirrored = index % 2 === 1;
   const neighbour = establishedPlayer(context, name, level, planOf({ level, isMirrored }));
-  const partOfType = (type) => random.pick(catalogue.rules.avatarParts.filter((part) => part.avatarPartType === type)).id;
+  const partOfType = (type) =>
+    random.pick(catalogue.rules.avatarParts.filter((part) => part.avatarPartType === type)).id;
   neighbour.avatar = { background: partOfType(1), foreground: partOfType(2), color: partOfType(3) };
   neighbour.wallet.reputation = level * level + random.between(0, 40);
   neighbour.specialty = random.pick(makeableProducts(neighbour)).id;
@@ -87,7 +88,9 @@ function createNeighbour(context, [name, level], index) {
 function createClan(context, neighbours, { details, goldenEggs, members, chat }) {
   const people = members.map((index) => neighbours[index]);
   const clan = foundClan(context, people[0], { ...details, membership: Membership.open });
-  people.slice(1).forEach((person, index) => enrol(context, clan, person, Math.min(Role.coLeader + index, Role.member)));
+  people
+    .slice(1)
+    .forEach((person, index) => enrol(context, clan, person, Math.min(Role.coLeader + index, Role.member)));
   clan.goldenEggs = goldenEggs;
   clan.weekly = { week: weekOf(context.now), goldenEggs: goldenEggs / 10 };
   chat.forEach((line, index) => say(context, clan, people[index], line));
