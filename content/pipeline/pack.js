@@ -39,11 +39,15 @@ export class Pack {
   #problems = [];
   #checks = [];
 
-  /** An SVG document in design units, packed with its `group` or, without one, a loose PNG. */
-  picture(file, svg, { group, trim = true } = {}) {
+  /**
+   * An SVG document in design units, packed with its `group` or, without one, a loose PNG. With `fit`, what is visible
+   * of it is scaled to fill a square of that side.
+   */
+  picture(file, svg, { group, trim = true, fit } = {}) {
     this.#claim(file);
     if (/NaN|undefined/.test(svg.replace(/base64,[^"]*/g, ''))) this.#problems.push(`${file} draws NaN or undefined`);
-    this.pictures.set(file, { path: file, svg, group, trim, hash: hashOf('sprite', svg, String(trim)) });
+    const hash = hashOf('sprite', svg, `${trim}${fit ?? ''}`);
+    this.pictures.set(file, { path: file, svg, group, trim, fit, hash });
   }
 
   /** A text or binary file. */

@@ -20,10 +20,19 @@ export function render(svg, zoom = DENSITY) {
   });
 }
 
+/** A square document filled by what is visible of one that `svg()` of art/svg.js wrote. */
+async function fitted(svg, side) {
+  const image = await render(svg, 1);
+  const { left, top, width, height } = new Bitmap(image.width, image.height, image.pixels).visibleBox();
+  const [, originX, originY] = svg.match(/viewBox="(\S+) (\S+)/).map(Number);
+  const view = [originX + left, originY + top, width, height].join(' ');
+  return svg.replace(/width=".*?viewBox=".*?"/, `width="${side}" height="${side}" viewBox="${view}"`);
+}
+
 /** Draws a picture of the pack; a failure names it. */
 export async function renderPicture(picture) {
   try {
-    const image = await render(picture.svg);
+    const image = await render(picture.fit ? await fitted(picture.svg, picture.fit) : picture.svg);
     return Bitmap.fromPremultiplied(image.width, image.height, image.pixels);
   } catch (error) {
     throw new Error(`${picture.path}: ${error.message}`);

@@ -47,24 +47,33 @@ export function lathe(profile, material, paint) {
     return onRing(below.map((value, axis) => value + (above[axis] - value) * (position % 1)), angle);
   };
   const meridian = (angle) => rings.map((ring) => onRing(ring, angle));
-  const shade = (angle) => polygon([[meridian(angle)[0][0], 99], ...meridian(angle), [300, -500], [300, 99]], material.line);
   const outline = silhouette(rings);
+  const [right, bottom] = [0, 1].map((axis) => Math.max(...outline.map((point) => point[axis])) + 1);
+  const top = Math.min(...outline.map(([, y]) => y)) - 1;
+  const shade = (angle, opacity) => {
+    const border = meridian(angle);
+    const beyond = [[border.at(-1)[0], top], [right, top], [right, bottom], [border[0][0], bottom]];
+    return polygon([...border, ...beyond], { fill: material.line, opacity });
+  };
   return [
     clipped(polygon(outline), [
       polygon(outline, material.base),
-      faded(0.75, polygon([...meridian(-1.05), ...meridian(-0.35).reverse()], material.light)),
+      polygon([...meridian(-1.05), ...meridian(-0.35).reverse()], { fill: material.light, opacity: 0.75 }),
       paint?.(surface),
-      faded(0.2, shade(0.3)),
-      faded(0.22, shade(0.75)),
+      shade(0.3, 0.2),
+      shade(0.75, 0.22),
     ]),
     polygon(outline, { ...stroke(material.line, 0.7), strokeOpacity: 0.75 }),
   ];
 }
 
 /** For `paint`: a line around the solid. */
-export const hoop = (surface, level, colour, width) => (
-  line(times(17, (step) => surface(level, (step / 8 - 1) * QUARTER * 1.2)), colour, width)
-);
+export function hoop(surface, level, colour, width) {
+  const ring = times(15, (step) => surface(level, (step / 7 - 1) * QUARTER));
+  const reaching = [[ring[0][0] - width / 4, ring[0][1]], ...ring, [ring[14][0] + width / 4, ring[14][1]]];
+  const shifted = (by) => reaching.map(([x, y]) => [x, y + by]);
+  return polygon([...shifted(-width / 2), ...shifted(width / 2).reverse()], colour);
+}
 
 /** For `paint`: a row of `count` diamonds, reaching `reach` levels up and down. */
 export function diamondRow(surface, level, reach, count, colour, shift = 0) {

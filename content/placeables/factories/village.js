@@ -1,0 +1,274 @@
+// The workshops that turn what the fields and pens give into staples. Each stands in a yard of 128 by 128.
+
+import { emoji } from '../../art/emoji.js';
+import {
+  arch, at, awning, barrel, blade, blocks, box, boxShadow, bricks, bush, chimney, cone, courses, cylinder, diamondRow,
+  dome, door, edge, flowerPot, gableRoof, hayBale, heap, hoop, house, jar, lantern, lathe, latticeWindow, LEFT, logs,
+  mouth, onWall, planks, portal, post, pot, pyramidRoof, RIGHT, roundShadow, rug, sack, shiny, sign, stainedWindow, table,
+  vault, wheel, windTower,
+} from '../../art/iso.js';
+import { INK, palette, tones } from '../../art/palette.js';
+import { circle, ellipse, line, path, place, rect, stroke, times } from '../../art/svg.js';
+import { bounce, fire, HIDDEN, part, slide, smoke, spin, swing, wave } from '../motions.js';
+import { GROUND } from '../rig.js';
+
+const {
+  adobe, brick, charcoal, copper, gold, iron, lapis, leaf, plaster, plum, pomegranate, rose, saffron, sand, stone, straw,
+  terracotta, turquoise, walnut, white, wood,
+} = palette;
+const TIN = tones('#c3ccd4', '#f0f5f7', '#8f9ba8');
+
+const loaf = [
+  ellipse(0, -2, 8, 4.5, stroke(wood.dark, 0.6, saffron.light)),
+  [-3.5, 0, 3.5].map((x) => line([[x - 1, -0.5], [x + 1, -4.5]], plaster.base, 1)),
+];
+
+export const bakery = () => ({
+  body: [
+    boxShadow([54, 34], [62, 82, 64]),
+    house([54, 34], [62, 82, 66], adobe, {
+      band: turquoise,
+      left: [arch(0, -12, 42, 30, { inside: [-12, 0, 12].map((x) => place(x, -14, loaf)) }), awning(LEFT, 0, -48, 56, saffron)],
+      right: door(-24, 18, 36),
+    }),
+    at([88, 86, 63], dome(30, 30)),
+    at([88, 86, 91], cylinder(6, 6, turquoise)),
+    chimney([34, 96], 15, 92),
+    at([33, 76], [roundShadow(34), cylinder(35, 12, stone, courses(2, stone)), place(0, -12, dome(33, 40, brick))]),
+    at([18, 58, 6], arch(0, 0, 22, 24, { frame: plaster })),
+    at([20, 112], logs(), { scale: 0.85 }),
+    at([72, 50, 86], [line([[0, 0], [0, 24]], walnut.base, 3), sign('bread', 23)]),
+    table([72, 10], [34, 15], plaster),
+    [98, 88, 78].map((u) => at([u, 18, 13], loaf)),
+    at([42, 22], sack(white)),
+    at([26, 18], sack(straw), { scale: 0.9 }),
+  ],
+  parts: [...fire([18, 58, 6], 0.9), ...smoke([41, 103, 98])],
+});
+
+const SAILS = [
+  times(4, (index) => place(0, 0, [
+    rect(1, -58, 17, 44, stroke(walnut.base, 1.2, plaster.light)),
+    [-58, -36].map((y) => rect(1.5, y + 0.5, 16, 10.5, terracotta.light)),
+    line([[0, 0], [0, -61]], walnut.base, 3),
+  ], { rotate: index * 90 + 25 })),
+  shiny(0, 0, 5.5, gold),
+];
+
+export const animalFood = () => ({
+  body: [
+    at([80, 74], [
+      roundShadow(44),
+      lathe([[44, 0], [37, 48], [31, 98]], plaster, (surface) => [
+        hoop(surface, 0.04, stone.base, 14), hoop(surface, 0.62, turquoise.base, 8), diamondRow(surface, 0.62, 0.03, 9, white.light),
+      ]),
+      place(0, -96, cone(39, 50, terracotta, courses(6, terracotta))),
+      shiny(0, -147, 4, gold),
+    ]),
+    onWall(LEFT, [82, 44], door(0, 20, 34)),
+    boxShadow([16, 66], [40, 46, 36]),
+    box([16, 66], [40, 46, 34], wood, { texture: planks, right: arch(0, 0, 24, 26, { frame: wood, inside: place(0, -2, heap(12, straw, 2)) }) }),
+    gableRoof(RIGHT, [16, 66, 34], [40, 46, 17], straw, { gable: wood, eaves: 5 }),
+    at([14, 90, 58], sign('sheaf-of-rice', 20, leaf)),
+    hayBale([92, 12]),
+    at([46, 40], sack(straw)),
+    at([30, 44], sack(saffron)),
+    at([30, 22], sack(leaf)),
+  ],
+  parts: [part([80, 44, 98], SAILS, { plane: LEFT, reach: 66, working: spin(180) })],
+});
+
+const milkCan = (height) => place(0, 0, [
+  roundShadow(22),
+  lathe([[21, 0], [21, 20], [21, 38], [12, 52], [13, 60]], TIN, (surface) => [
+    hoop(surface, 0.33, lapis.base, 12), diamondRow(surface, 0.33, 0.05, 6, white.light), hoop(surface, 0.03, TIN.dark, 3),
+  ]),
+  place(0, -59, dome(15, 8, TIN, () => '')),
+  path('M-5 -66q5 -9 10 0', stroke(iron.base, 2)),
+], { scale: height / 66 });
+
+export const dairy = () => ({
+  body: [
+    boxShadow([52, 44], [64, 72, 56]),
+    box([52, 44], [64, 72, 50], plaster, {
+      texture: blocks,
+      left: [door(10, 20, 36, { leaves: lapis, frame: stone }), latticeWindow(-17, -16)],
+      right: latticeWindow(-20, -18),
+    }),
+    gableRoof(LEFT, [52, 44, 50], [64, 72, 36], tones('#4a86d2')),
+    chimney([62, 96, 62], 11, 32, plaster),
+    at([86, 38, 68], sign('glass-of-milk', 20, lapis)),
+    at([28, 94], milkCan(84)),
+    at([106, 22], milkCan(26)),
+    at([90, 16], milkCan(22)),
+    at([28, 30], [
+      roundShadow(18),
+      [[-22, 2], [22, 2], [4, -8]].map((foot) => [line([foot, [-foot[0] / 8, -52]], walnut.base, 3), line([foot, [-foot[0] / 8, -52]], wood.light, 1.2)]),
+    ]),
+  ],
+  parts: [
+    part([28, 30, 46], [
+      line([[-11, 24], [0, 0], [11, 24]], straw.dark, 1.2),
+      path('M-18 22Q-12 24 -8 21Q0 18 8 21Q12 24 18 22L16 28Q10 38 0 37Q-10 38 -16 28z', stroke(walnut.dark, 0.8, copper.base)),
+      path('M-10 25Q-2 20 6 24', stroke(copper.light, 2)),
+    ], { working: swing(20, 2) }),
+    ...smoke([67, 101, 99], { size: 0.8 }),
+  ],
+});
+
+const sugarLoaf = (height) => [
+  roundShadow(height * 0.26),
+  lathe([[height * 0.26, 0], [height * 0.22, height * 0.55], [height * 0.11, height * 0.92], [0.3, height]], white, (surface) => [
+    hoop(surface, 0.08, lapis.base, height * 0.36), diamondRow(surface, 0.09, 0.05, 4, gold.light),
+  ]),
+];
+
+export const sugar = () => ({
+  body: [
+    at([104, 100], [
+      lathe([[17, 0], [11, 118]], brick, (surface) => [courses(20, brick)(surface), [0.76, 0.88].map((level) => hoop(surface, level, plaster.base, 5))]),
+      mouth(14, 119, plaster),
+    ]),
+    boxShadow([36, 46], [78, 58, 56]),
+    box([36, 46], [78, 58, 42], brick, {
+      texture: bricks,
+      left: latticeWindow(-24, -14),
+      right: door(0, 24, 36, { leaves: turquoise }),
+    }),
+    vault(RIGHT, [36, 46, 42], [78, 58, 28], turquoise, { end: plaster }),
+    at([34, 78, 66], sign('candy', 20, rose)),
+    at([104, 22], times(7, (index) => [
+      line([[index * 2.6 - 8, 0], [index * 1.5 - 2, -34]], index % 2 ? leaf.light : straw.dark, 2.6),
+      blade(index * 1.5 - 2, -33, 14, index * 18 - 54, leaf.base, 0.16),
+    ])),
+    at([18, 104], sack(white)),
+    at([18, 44], sugarLoaf(42)),
+    at([16, 22], sugarLoaf(28)),
+  ],
+  parts: [
+    part([68, 42, 22], wheel(19, copper), { plane: LEFT, working: spin() }),
+    part([46, 42, 33], wheel(8, gold, 6), { plane: LEFT, working: spin(-720) }),
+    ...smoke([104, 100, 122], { size: 1.15 }),
+  ],
+});
+
+export const loom = () => ({
+  body: [
+    boxShadow([44, 56], [72, 60, 64]),
+    house([44, 56], [72, 60, 62], adobe, {
+      left: door(20, 18, 36, { leaves: turquoise }),
+      right: place(0, -36, rug(34, 48, lapis, pomegranate)),
+    }),
+    windTower([86, 86, 59], 26, 56),
+    at([58, 82, 82], [line([[0, 0], [0, 22]], walnut.base, 3), sign('yarn', 21, plum)]),
+    boxShadow([62, 22], [50, 4, 40]),
+    post([114, 24], 66, walnut, 5),
+    onWall(LEFT, [88, 24], [
+      times(14, (index) => line([[index * 3 - 19.5, -60], [index * 3 - 19.5, -30]], plaster.light, 1)),
+      place(0, -25, rug(42, 34)),
+      [-60, -7].map((y) => rect(-30, y - 2.5, 60, 5, stroke(walnut.dark, 0.6, wood.base), 2)),
+      [pomegranate, gold, lapis, leaf].map((wool, index) => shiny(index * 10 - 15, -54, 3.4, wool)),
+    ]),
+    post([62, 24], 66, walnut, 5),
+    [[20, 96, plum], [20, 66, gold], [24, 30, pomegranate]].map(([u, v, dye]) => at([u, v], [roundShadow(12), pot(13, 14, terracotta, dye.base)])),
+  ],
+  parts: [
+    part([88, 22, 44], path('M-10 -5Q2 -5 10 5Q-2 5 -10 -5z', stroke(walnut.dark, 0.8, gold.light)), { working: slide(15, 7.5, 2) }),
+    ...smoke([20, 66, 16], { size: 0.55 }),
+  ],
+});
+
+const cheeseWheel = (radius) => [
+  cylinder(radius, radius * 0.6, gold),
+  [[-0.3, -0.7], [0.35, -0.55], [0, -0.4]].map(([x, y]) => ellipse(x * radius, y * radius, radius * 0.13, radius * 0.07, gold.dark)),
+];
+
+/** Cheese ripens in an ice house: a stepped cone of mud brick. */
+export const cheeseMaker = () => ({
+  body: [
+    at([78, 78], [
+      roundShadow(54),
+      times(8, (tier) => place(0, -tier * 14, cylinder(56 * (1 - (tier / 8.3) ** 1.45), 14, adobe, courses(2, adobe)))),
+      place(0, -112, dome(8, 10, turquoise)),
+    ]),
+    box([62, 26], [40, 24, 50], adobe, { texture: bricks, left: portal(0, 36, 48, door(0, 22, 32, { frame: null }), turquoise) }),
+    at([82, 32, 70], sign('cheese-wedge', 20, saffron)),
+    at([20, 104], [roundShadow(14), cheeseWheel(15), place(1, -9, cheeseWheel(12)), place(-1, -16, cheeseWheel(9))]),
+    post([22, 68], 50, walnut, 5),
+    at([22, 48], [roundShadow(16), pot(16, 15, wood, plaster.light)]),
+    post([22, 28], 50, walnut, 5),
+    box([19, 23, 48], [6, 50, 6], wood),
+    at([110, 16], jar(20, turquoise)),
+  ],
+  parts: [
+    part([22, 48, 24], [cylinder(12, 4, wood), line([[0, -4], [0, -23]], iron.dark, 3.5), times(5, (turn) => line([[-2.5, -7 - turn * 3.5], [2.5, -9 - turn * 3.5]], iron.light, 1))], {
+      working: slide(0, 4, 2),
+    }),
+    part([22, 48, 60], wheel(13, pomegranate, 4), { plane: GROUND, working: swing(120, 2) }),
+  ],
+});
+
+export const kitchen = () => ({
+  body: [
+    boxShadow([62, 22], [54, 94, 58]),
+    house([62, 22], [54, 94, 58], plaster, {
+      band: lapis,
+      cap: terracotta,
+      left: [stainedWindow(0, -12, 28, 26)],
+      right: [door(-24, 20, 36), place(-2, -42, lantern()), latticeWindow(24, -18)],
+    }),
+    at([90, 92, 55], dome(27, 28, terracotta)),
+    chimney([84, 88, 78], 10, 14, plaster),
+    at([90, 48, 55], dome(27, 28, terracotta)),
+    at([60, 66, 78], sign('pot-of-food', 21, pomegranate)),
+    at([24, 110], logs(), { scale: 0.8 }),
+    at([30, 74], [
+      roundShadow(26), cylinder(25, 16, stone, courses(3, stone)), arch(-3, 12, 18, 14, { frame: null }),
+      place(0, -16, pot(26, 24, copper, saffron.base)),
+    ]),
+    at([38, 22], jar(24)),
+    at([20, 26], [roundShadow(10), pot(11, 7, straw, leaf.dark), place(0, -8, heap(9, leaf))]),
+  ],
+  parts: [
+    ...fire([20, 61, 0], 0.7),
+    part([30, 74, 41], [dome(23, 11, copper, () => ''), shiny(0, -13, 3.5, gold)], {
+      working: (t) => ({ y: -5 * bounce(t, 6), angle: 5 * wave(t, 3) }),
+    }),
+    ...smoke([22, 84, 46], { size: 0.8 }),
+  ],
+});
+
+function hiveBox([u, v], paint) {
+  const slot = [rect(-6, -6, 12, 2.5, INK, 1), line([[-11, -12], [11, -12]], paint.line, 0.7)];
+  return [
+    table([u, v], [22, 22], wood, 8),
+    box([u, v, 8], [22, 22, 22], paint, { left: slot }),
+    pyramidRoof([u - 3, v - 3, 30], [28, 28, 13], white),
+  ];
+}
+
+function bee(point, index) {
+  const flight = (t) => ({ x: 30 * wave(t, 1, index / 4), y: 11 * wave(t, 2, index / 3), scaleX: wave(t, 1, index / 4 + 0.25) > 0 ? -1 : 1 });
+  return part(point, emoji('honeybee', 0, 0, 15), { rest: index > 0 ? HIDDEN : {}, working: flight });
+}
+
+export const hive = () => ({
+  body: [
+    at([80, 80], [
+      roundShadow(46),
+      cylinder(47, 10, wood),
+      place(0, -10, lathe([[40, 0], [44, 22], [38, 52], [22, 76], [1, 86]], straw, (surface) => (
+        times(13, (coil) => [hoop(surface, coil / 15, straw.line, 1), hoop(surface, coil / 15 - 0.012, straw.light, 1)])
+      ))),
+      arch(-10, 10, 20, 26, { frame: wood }),
+    ]),
+    at([80, 80, 112], sign('honey-pot', 20, saffron)),
+    hiveBox([14, 88], turquoise),
+    hiveBox([88, 14], rose),
+    at([16, 62], bush(13, white.light, 3)),
+    at([62, 16], bush(13, plum.light, 5)),
+    table([14, 14], [24, 24], plaster),
+    [[31, 31], [30, 19], [19, 28]].map(([u, v]) => at([u, v, 13], jar(13, gold, saffron.dark))),
+  ],
+  parts: [[80, 40, 66], [36, 84, 62], [50, 50, 44], [70, 80, 84]].map(bee),
+});
