@@ -16,7 +16,7 @@ const LANE_X = 31.5;
 const RIVER_X = -79;
 const PATH_X = 2;
 const GATE = { x: 0, cells: 6 };
-const MINE_YARD = area(4, 210, 14, 10);
+const MINE_YARD = area(0, 210, 18, 10);
 const MARKET_SQUARE = area(-13, 142, 10, 6);
 const BILLBOARD = area(36, 183, 7, 10);
 const VILLAGE = area(36, 144, 24, 72);
@@ -73,7 +73,7 @@ function flatThings() {
     ...alongX('road.png', road, ROAD_Y, RIVER_X + 8, COUNTRY.x + COUNTRY.width),
     ...alongX('road.png', road, ROAD_Y, RIVER_X - 40, RIVER_X),
     put('roundel.png', -9.4, 191.5),
-    put('roundel.png', 14.6, 211.4),
+    put('roundel.png', 15, 211.4),
     put('roundel.png', PATH_X + 1, 191.5),
     put('roundel.png', PATH_X + 1, 211.4),
     put('square.png', MARKET_SQUARE.x, MARKET_SQUARE.y),
