@@ -44,6 +44,6 @@ export const startingFarm = {
     ...place('item_decoration_cypress', [5, 195], [5, 198], [-5, 198]),
     ...place('item_decoration_flower_pot', [-5, 193]),
     ...place('item_decoration_hay_bale', [4, 182]),
-    ...place('item_decoration_scarecrow', [0, 184]),
+    ...place('item_decoration_scarecrow', [0, 183]),
   ],
 };
