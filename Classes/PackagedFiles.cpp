@@ -1,0 +1,82 @@
+#include "PackagedFiles.h"
+
+#include "ErrorScene.h"
+#include "core/Config.h"
+#include "core/events/DebugEvents.h"
+#include "core/events/EventListener.h"
+#include "data/GameData.h"
+#include "data/StringsData.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
+#include "gameplay/WorldState.h"
+#include "net/ApiData.h"
+#include "utils/Json.h"
+
+namespace verdalune::packaged {
+
+namespace {
+
+using Problems = std::vector<std::string>;
+
+/// Hands the text of a file to `load`, which also sees what has been asserted since. At launch nobody else listens.
+bool loadFile(const std::string& name, const std::function<bool(const std::string&, const Problems&)>& load)
+{
+    Problems problems;
+    core::events::EventListener listener;
+    listener.addListener<core::events::debug_events::AssertionFailedEvent>(
+        [&problems](const auto& assertion) { problems.push_back(assertion.message); });
+
+    try {
+        const auto text = engine::files::read(name);
+        if (!text)
+            problems.push_back("the file is missing");
+        else if (load(*text, problems))
+            return true;
+    } catch (const utils::JsonError& error) {
+        problems.push_back(error.what());
+    }
+
+    problems.insert(problems.begin(), "Cannot load " + name);
+    for (const std::string& line : problems)
+        engine::logError(line);
+    engine::Director::instance().runScene(ErrorScene::create(problems, {}));
+    return false;
+}
+
+} // namespace
+
+bool loadTexts()
+{
+    return loadFile("strings.json", [](const std::string& text, const Problems&) {
+        data::StringsData::getInstance().load(text);
+        return true;
+    });
+}
+
+bool loadOperations()
+{
+    return loadFile("api_data.json", [](const std::string& text, const Problems& problems) {
+        net::ApiData::getInstance().load(text);
+        return problems.empty();
+    });
+}
+
+bool loadLocalCatalogue()
+{
+    data::GameData& catalogue = data::GameData::getInstance();
+    return loadFile("game_data.json", [&](const std::string&, const Problems&) { return catalogue.load(); }) &&
+           loadFile("get_all.json",
+                    [&](const std::string& text, const Problems&) { return catalogue.loadFromServer(text); });
+}
+
+bool loadLocalFarm()
+{
+    const std::string savePath = engine::files::writableFolder() + "save.json";
+    const bool resumes = core::Config::getInstance().autoLoad && engine::files::exists(savePath);
+    return loadFile(resumes ? savePath : "initial_state.json", [](const std::string& text, const Problems&) {
+        return gameplay::WorldState::getInstance().loadJson(text);
+    });
+}
+
+} // namespace verdalune::packaged

@@ -1,0 +1,16 @@
+#pragma once
+
+/// The loading of the files without which there is no game. Each function tells whether it succeeded; if not, it has
+/// put up the error scene with the name of the file and what is wrong with it.
+namespace verdalune::packaged {
+
+bool loadTexts();
+bool loadOperations();
+
+/// The catalogue of local mode: the packaged design data under a packaged copy of the server's answer.
+bool loadLocalCatalogue();
+
+/// The farm of local mode: the saved one, if there is one and it is wanted, or else the packaged one.
+bool loadLocalFarm();
+
+} // namespace verdalune::packaged

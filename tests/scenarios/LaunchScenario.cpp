@@ -1,0 +1,230 @@
+#include "ApplicationShell.h"
+#include "ErrorScene.h"
+#include "Game.h"
+#include "core/events/LifecycleEvents.h"
+#include "display/SplashScene.h"
+#include "engine/storage/Files.h"
+#include "net/RestHelpers.h"
+#include "support/GameScenario.h"
+#include "utils/commonutils.h"
+
+using namespace verdalune;
+using namespace verdalune::core::events;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr const char* kLogin = "login_via_device_id";
+
+/// Notes which dialog is asked for, but only while a splash scene is there to show it.
+struct LaunchScenario : support::GameScenario
+{
+    LaunchScenario()
+    {
+        note<gameplay_messages::SHOW_FORCE_UPDATE_DIALOG>("update");
+        note<gameplay_messages::SHOW_DOWN_FOR_MAINTENANCE_DIALOG>("maintenance");
+        note<core_events::GETALL_FAILED>("no catalogue");
+        note<core_events::LOGIN_FAILED>("no login");
+    }
+
+    template <class Failure>
+    void note(const char* name)
+    {
+        listener.addListener<Failure>([this, name] {
+            if (dynamic_cast<display::SplashScene*>(&stage.scene()))
+                dialogs.push_back(name);
+        });
+    }
+
+    void retry() { dispatchEvent(gameplay_messages::RETRY_LOAD_FROM_SERVER{}); }
+
+    EventListener listener;
+    std::vector<std::string> dialogs;
+};
+
+TEST_F(LaunchScenario, ANewPlayerGoesFromTheSplashThroughCatalogueAndLoginToTheFarm)
+{
+    launch();
+    wait(0.9);
+    EXPECT_TRUE(server.requests().empty());
+    waitForGameScene();
+
+    const auto requests = server.requests();
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(requests[0].body.toString(), R"({"clientVersion":35,"market":1})");
+    EXPECT_EQ(requests[1].operation, kLogin);
+    EXPECT_EQ(world().getLevel(), 1);
+    EXPECT_EQ(Game::getInstance().designWidth, 1138u);
+    EXPECT_THAT(sounds, Contains("sfx/bgm.mp3"));
+}
+
+TEST_F(LaunchScenario, EachFailureHasItsDialogAndRetryGetsThrough)
+{
+    const std::pair<const char*, int> kFailures[] = {{"get_all", 501}, {"get_all", 503}, {"get_all", 404},
+                                                     {kLogin, 501},    {kLogin, 503},    {kLogin, 500}};
+    launch();
+    for (const auto& [operation, status] : kFailures) {
+        server.failNext(operation, status);
+        wait(2);
+        retry();
+    }
+    waitForGameScene();
+    EXPECT_THAT(dialogs, ElementsAre("update", "maintenance", "no catalogue", "update", "maintenance", "no login"));
+}
+
+TEST_F(LaunchScenario, AServerThatDoesNotAnswerIsANetworkError)
+{
+    configure = [](core::Config& config) { config.serverBaseUrl = "http://127.0.0.1:1/"; };
+    launch();
+    wait(2);
+    EXPECT_THAT(dialogs, ElementsAre("no catalogue"));
+}
+
+TEST_F(LaunchScenario, TheSettingsServiceNamesTheServer)
+{
+    configure = [](core::Config& config) {
+        config.useDynamicServerUrl = true;
+        config.serverBaseUrl = config.socketServerUrl = "http://127.0.0.1:1/";
+    };
+    startAsNewPlayer();
+    const support::Json asked = server.requests("/v1/app/getappsetting").at(0).body;
+    EXPECT_EQ(asked["AppName"].asString(), "tallowmere");
+    EXPECT_THAT(asked["hash"].asString(), testing::MatchesRegex("[0-9A-Za-z]{10}"));
+}
+
+TEST_F(LaunchScenario, SettingsWithoutAddressesAreANetworkError)
+{
+    configure = [](core::Config& config) { config.useDynamicServerUrl = true; };
+    server.failNext("/v1/app/getappsetting", 200, "{}");
+    launch();
+    wait(0.5);
+    EXPECT_THAT(dialogs, ElementsAre("no catalogue"));
+}
+
+TEST_F(LaunchScenario, SettingsThatAreNotJsonLeaveTheConfiguredAddresses)
+{
+    configure = [](core::Config& config) { config.useDynamicServerUrl = true; };
+    server.failNext("/v1/app/getappsetting", 200, "<html>");
+    startAsNewPlayer();
+    EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(LaunchScenario, ARestartWaitsForItsCallerHappensOnceAndDropsLateAnswers)
+{
+    start("young", R"({"resources":{"coin":777}})");
+    world().addCoin(1);
+    bool answered = false;
+    answersComeAtOnce = false;
+    server.delayNext("get_all", 200);
+    net::RestHelpers::call("get_all", support::JsonObject().add("clientVersion", 35).add("market", 1),
+                           [&](const std::string&) { answered = true; });
+
+    dispatchEvent(gameplay_messages::RESTART_GAME{});
+    dispatchEvent(gameplay_messages::RESTART_GAME{});
+    EXPECT_EQ(world().getCoin(), 778u);
+    const engine::WeakRef<engine::Scene> oldScene = &stage.scene();
+    stage.step();
+    settle();
+
+    EXPECT_EQ(takeRestarts(), 2);
+    EXPECT_EQ(server.requests(kLogin).size(), 2u);
+    EXPECT_TRUE(isInGameScene() && !oldScene);
+    EXPECT_EQ(world().getCoin(), 777u);
+    EXPECT_FALSE(answered);
+}
+
+TEST_F(LaunchScenario, AFailedLoginAfterARestartIsShownOnASplashScene)
+{
+    start();
+    for (const int status : {503, 500}) {
+        server.failNext(kLogin, status);
+        dispatchEvent(gameplay_messages::RESTART_GAME{});
+        wait(3);
+        EXPECT_FALSE(isInGameScene());
+        retry();
+        waitForGameScene();
+    }
+    EXPECT_THAT(dialogs, ElementsAre("maintenance", "no login"));
+    EXPECT_EQ(takeRestarts(), 2);
+}
+
+TEST_F(LaunchScenario, TheClientAndTheServerKeepTheSameTimeThroughALongWait)
+{
+    start();
+    const std::int64_t before = utils::commonutils::getTimeStamp();
+    wait(2 * kDay);
+    EXPECT_EQ(utils::commonutils::getTimeStamp(), before + 2 * kDay);
+    restart();
+    EXPECT_EQ(utils::commonutils::getTimeStamp(), device.now());
+}
+
+TEST_F(LaunchScenario, LocalModeNeedsNoServerAndARestartRereadsTheFarm)
+{
+    configure = [](core::Config& config) { config.useDynamicServerUrl = true; };
+    startLocally();
+    wait(3);
+    EXPECT_TRUE(isInGameScene());
+    const unsigned packagedCoin = world().getCoin();
+    world().addCoin(5);
+    engine::files::write(engine::files::writableFolder() + "save.json", world().getJson(false));
+    world().addCoin(100);
+
+    restart();
+    EXPECT_EQ(world().getCoin(), packagedCoin + 5);
+    EXPECT_FALSE(server.isRunning());
+}
+
+TEST_F(LaunchScenario, OnlyAnAbsenceOfMoreThanThreeMinutesRestartsTheApplication)
+{
+    startLocally();
+    shell().willEnterForeground();
+    shell().didEnterBackground();
+    device.advance(180);
+    shell().willEnterForeground();
+    EXPECT_TRUE(device.callsOf("restartApplication").empty());
+    device.advance(1);
+    shell().willEnterForeground();
+    EXPECT_EQ(device.callsOf("restartApplication").size(), 1u);
+}
+
+struct BadFile
+{
+    const char* name;
+    const char* content; ///< Null for a missing file.
+    const char* complaint;
+};
+
+struct BadFileScenario : support::GameScenario, testing::WithParamInterface<BadFile>
+{
+    support::TemporaryFolder assets;
+};
+
+TEST_P(BadFileScenario, TheErrorSceneNamesTheFileAndTheKey)
+{
+    const BadFile file = GetParam();
+    for (const auto& entry : std::filesystem::directory_iterator(support::assetsFolder()))
+        if (entry.path().filename() != file.name)
+            std::filesystem::create_symlink(entry.path(), assets.path() / entry.path().filename());
+    if (file.content)
+        engine::files::write(assets.path() / file.name, file.content);
+    engine::files::setAssetsFolder(assets.path());
+
+    EXPECT_ANY_THROW(startLocally());
+    const auto* scene = dynamic_cast<ErrorScene*>(&stage.scene());
+    ASSERT_TRUE(scene);
+    EXPECT_THAT(scene->report(), Contains(HasSubstr(file.name)));
+    EXPECT_THAT(scene->report(), Contains(HasSubstr(file.complaint)));
+    takeAssertions();
+    stage.takeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Launch, BadFileScenario,
+                         testing::Values(BadFile{"strings.json", nullptr, "missing"},
+                                         BadFile{"strings.json", R"({"strings":[{"id":"a"}]})", "strings[0].string"},
+                                         BadFile{"api_data.json", R"({"api_data":7})", "api_data: expected an array"},
+                                         BadFile{"game_data.json", "{", "not JSON"},
+                                         BadFile{"initial_state.json", "[]", "missing"}));
+
+} // namespace
