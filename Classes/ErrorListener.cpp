@@ -93,8 +93,8 @@ void error_listener::report(const Assertion& assertion)
 
     if (!uploadsReports_)
         postToLogServer(stringFormat("[%s,%s]assertion failed! [%s] [%s in function %s line %d]",
-                                          std::to_string(reportTime()), PlatformHelper::getUDID(), assertion.message,
-                                          assertion.file, assertion.function, assertion.line));
+                                     std::to_string(reportTime()), PlatformHelper::getUDID(), assertion.message,
+                                     assertion.file, assertion.function, assertion.line));
     else if (const std::string path = uploadNetworkLog(lines); !path.empty())
         lines.push_back("log file uploaded to " + path);
 

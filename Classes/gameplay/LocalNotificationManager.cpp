@@ -43,7 +43,8 @@ const data::GameData& catalogue()
 /// Null for a fruit.
 const data::GdCrop* cropOf(const ProcessingResource& plant)
 {
-    return catalogue().getProductType(plant.typeId) == GdProductType::CROP ? catalogue().getCrop(plant.typeId) : nullptr;
+    return catalogue().getProductType(plant.typeId) == GdProductType::CROP ? catalogue().getCrop(plant.typeId)
+                                                                           : nullptr;
 }
 
 Moments productsReady(std::int64_t now)

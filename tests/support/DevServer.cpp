@@ -27,7 +27,8 @@ DevServer::~DevServer() = default;
 std::string DevServer::url(const std::string& path)
 {
     if (!process_) {
-        process_.emplace("devserver/main.js", std::vector<std::string>{"--test", "--port", "0", "--data", folder_.path()});
+        process_.emplace("devserver/main.js",
+                         std::vector<std::string>{"--test", "--port", "0", "--data", folder_.path()});
         control("clock", JsonObject().add("time", time_));
     }
     return process_->url(path);

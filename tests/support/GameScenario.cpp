@@ -39,7 +39,8 @@ GameScenario::GameScenario(engine::Size frameSize) : stage(frameSize)
 {
     stage.beforeEachFrame([this](float dt) { beforeFrame(dt); });
     engine::Audio::instance().setObserver([this](const std::string& path) { sounds.push_back(path); });
-    listener_.addListener<debug_events::AssertionFailedEvent>([this](const auto& event) { assertions_.push_back(event); });
+    listener_.addListener<debug_events::AssertionFailedEvent>(
+        [this](const auto& event) { assertions_.push_back(event); });
     listener_.addListener<gameplay_messages::RESTART_GAME>([this] { ++restarts_; });
     listener_.addListener<gameplay_events::GAME_INITIALIZED>([this] { ++gameStarts_; });
 }
