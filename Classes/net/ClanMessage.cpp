@@ -1,6 +1,5 @@
 #include "net/ClanMessage.h"
 
-#include "data/StringsData.h"
 #include "net/requests/Common.h"
 #include "utils/StringUtils.h"
 
@@ -9,11 +8,6 @@ namespace verdalune::net {
 namespace {
 
 const int kLowestRoleCode = serverCode(CLAN_MEMBER_ROLE::MEMBER);
-
-std::string text(const std::string& id)
-{
-    return data::StringsData::getInstance().getString(id);
-}
 
 CLAN_MEMBER_ROLE readRole(const Json& code)
 {
@@ -25,7 +19,7 @@ std::string roleName(CLAN_MEMBER_ROLE role)
     constexpr const char* kTextIds[] = {
         "clan_chat_menu_member_position_leader", "clan_chat_menu_member_position_coleader",
         "clan_chat_menu_member_position_old_member", "clan_chat_menu_member_position_member"};
-    return text(kTextIds[static_cast<int>(role)]);
+    return textOf(kTextIds[static_cast<int>(role)]);
 }
 
 } // namespace
@@ -83,11 +77,11 @@ ClanMessage::Line ClanMessage::membershipNotice() const
 std::string ClanMessage::membershipText() const
 {
     switch (type()) {
-    case Type::MemberLeft: return text("clan_chat_menu_notification_member_left");
-    case Type::MemberRemoved: return text("clan_chat_menu_notification_member_removed");
+    case Type::MemberLeft: return textOf("clan_chat_menu_notification_member_left");
+    case Type::MemberRemoved: return textOf("clan_chat_menu_notification_member_removed");
     case Type::RoleChanged: return roleChangeText();
     default:
-        return text(isAboutThePlayer() ? "clan_chat_menu_notification_welcome_to_clan"
+        return textOf(isAboutThePlayer() ? "clan_chat_menu_notification_welcome_to_clan"
                                        : "clan_chat_menu_notification_member_joined");
     }
 }
@@ -96,7 +90,7 @@ std::string ClanMessage::roleChangeText() const
 {
     if (role() == lastRole())
         nolv_assert("invalid promote/demote notification", __FILE__, "socketJson");
-    const std::string format = text(role() > lastRole() ? "clan_chat_menu_notification_member_demoted"
+    const std::string format = textOf(role() > lastRole() ? "clan_chat_menu_notification_member_demoted"
                                                         : "clan_chat_menu_notification_member_promoted");
     return utils::StringUtils::stringFormat(format, roleName(lastRole()), roleName(role()));
 }

@@ -2,7 +2,6 @@
 
 #include "core/events/ActionEvents.h"
 #include "core/events/ClanStateEvents.h"
-#include "data/StringsData.h"
 #include "net/ClanMessage.h"
 #include "net/requests/Common.h"
 
@@ -15,11 +14,6 @@ namespace {
 using namespace gameplay_messages;
 using Line = ClanMessage::Line;
 using JoinRequestSettled = SomeoneAcceptedOrRejectedSomeoneEleseJoinReuqestOrPlayerCanceledJoinRequest;
-
-std::string text(const std::string& id)
-{
-    return data::StringsData::getInstance().getString(id);
-}
 
 bool isOfficer(CLAN_MEMBER_ROLE role)
 {
@@ -79,7 +73,7 @@ void roleChanged(const ClanMessage& message)
 void questStarted(const ClanMessage& message)
 {
     Line notice =
-        message.memberLine(text("clan_chat_menu_quest_started_notification"), CLAN_CHAT_ENTRY_TYPE::NOTIFICATION);
+        message.memberLine(textOf("clan_chat_menu_quest_started_notification"), CLAN_CHAT_ENTRY_TYPE::NOTIFICATION);
     if (!message.isAboutThePlayer())
         world().clanQuestStarted(notice.time + catalogue().getClanQuestTime());
     notice.time = now();
@@ -94,7 +88,7 @@ void questClaimed(const ClanMessage& message)
         world().claimGoldenEgg(static_cast<int>(static_cast<float>(reward) + bonus));
         world().clanQuestCoolDown();
     }
-    dispatchEvent(Line{0, "", text("clan_chat_menu_quest_claimed_notification"), CLAN_MEMBER_ROLE::LEADER, now(),
+    dispatchEvent(Line{0, "", textOf("clan_chat_menu_quest_claimed_notification"), CLAN_MEMBER_ROLE::LEADER, now(),
                        CLAN_CHAT_ENTRY_TYPE::NOTIFICATION});
 }
 
@@ -150,7 +144,7 @@ void applyClanMessage(const ClanMessage& message)
     case Type::RoleChanged: return roleChanged(message);
     case Type::JoinRequested:
         return dispatchEvent(
-            message.memberLine(text("clan_chat_menu_request_membership"), CLAN_CHAT_ENTRY_TYPE::JOIN_REQUEST));
+            message.memberLine(textOf("clan_chat_menu_request_membership"), CLAN_CHAT_ENTRY_TYPE::JOIN_REQUEST));
     case Type::JoinRequestSettled:
     case Type::JoinRequestCancelled: return dispatchEvent(JoinRequestSettled{message.playerId()});
     case Type::JoinRequestsClosed: return dispatchEvent(REMOVE_ALL_JOIN_REQUEST_FROM_CHAT_MENU{});

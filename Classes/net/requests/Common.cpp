@@ -1,5 +1,6 @@
 #include "net/requests/Common.h"
 
+#include "data/StringsData.h"
 #include "utils/commonutils.h"
 
 #include <algorithm>
@@ -19,6 +20,11 @@ data::GameData& catalogue()
 std::int64_t now()
 {
     return utils::commonutils::getTimeStamp();
+}
+
+std::string textOf(const std::string& id)
+{
+    return data::StringsData::getInstance().getString(id);
 }
 
 JsonObject addProductConsumeRecordToJsonDoc(const ConsumedProductsRecord& consumed, JsonObject body)

@@ -29,6 +29,8 @@ gameplay::WorldState& world();
 data::GameData& catalogue();
 /// The game clock in seconds.
 std::int64_t now();
+/// A text of the text table.
+std::string textOf(const std::string& id);
 
 // Bodies
 
