@@ -82,7 +82,7 @@ std::string ClanMessage::membershipText() const
     case Type::RoleChanged: return roleChangeText();
     default:
         return textOf(isAboutThePlayer() ? "clan_chat_menu_notification_welcome_to_clan"
-                                       : "clan_chat_menu_notification_member_joined");
+                                         : "clan_chat_menu_notification_member_joined");
     }
 }
 
@@ -91,7 +91,7 @@ std::string ClanMessage::roleChangeText() const
     if (role() == lastRole())
         nolv_assert("invalid promote/demote notification", __FILE__, "socketJson");
     const std::string format = textOf(role() > lastRole() ? "clan_chat_menu_notification_member_demoted"
-                                                        : "clan_chat_menu_notification_member_promoted");
+                                                          : "clan_chat_menu_notification_member_promoted");
     return utils::StringUtils::stringFormat(format, roleName(lastRole()), roleName(role()));
 }
 

@@ -1,0 +1,432 @@
+// The real rules and requests against the development server. The two sides do their sums independently, and the
+// client is told to report any difference instead of correcting it.
+
+#include "core/Config.h"
+#include "core/events/ServerEvents.h"
+#include "data/GameData.h"
+#include "data/StringsData.h"
+#include "engine/net/HttpClient.h"
+#include "engine/storage/Files.h"
+#include "gameplay/Gameplay.h"
+#include "gameplay/MechanicCheck.h"
+#include "gameplay/OtherPlayerFarmState.h"
+#include "gameplay/WorldState.h"
+#include "net/ApiData.h"
+#include "net/RestHelpers.h"
+#include "net/ServerBridge.h"
+#include "support/EventRecorder.h"
+#include "support/FakePlatform.h"
+#include "support/FarmFacts.h"
+#include "support/NodePeer.h"
+#include "support/Paths.h"
+#include "support/Polling.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace verdalune::net {
+namespace {
+
+using namespace core::events;
+using namespace gameplay::CommonDataTypes;
+using data::GD_ITEM_TYPE;
+using utils::JsonObject;
+
+constexpr auto kValid = gameplay::MECHANIC_CHECK_RESULT::VALID;
+constexpr std::int64_t kNeighbour = 1001;
+const std::string kWheat = "crop_wheat";
+
+gameplay::WorldState& world()
+{
+    return gameplay::WorldState::getInstance();
+}
+
+data::GameData& catalogue()
+{
+    return data::GameData::getInstance();
+}
+
+class DevelopmentServer : public testing::Test
+{
+protected:
+    DevelopmentServer()
+    {
+        engine::files::setAssetsFolder(support::assetsFolder().string());
+        engine::files::setWritableFolder(folder.path().string());
+        core::Config& config = core::Config::getInstance();
+        config.serverBaseUrl = server.url("/");
+        config.overruleCoreResourcesByServerValues = false;
+        config.UploadFullLogToDropBox = true;
+        ApiData::getInstance().load(engine::files::read("api_data.json").value());
+        data::StringsData::getInstance().load(engine::files::read("strings.json").value());
+
+        wait(0);
+        EXPECT_TRUE(catalogue().load());
+        RestHelpers::call("get_all", JsonObject().add("clientVersion", config.androidVersion).add("market", 1),
+                          [](const std::string& answer) { EXPECT_TRUE(catalogue().loadFromServer(answer)); });
+        settle();
+    }
+
+    /// Every test ends by logging in again.
+    void TearDown() override
+    {
+        settle();
+        const support::FarmFacts played(platform.now());
+        logIn();
+        const support::FarmFacts loaded(platform.now());
+        EXPECT_THAT(played.beyond(loaded), testing::IsEmpty()) << "only the client knew this";
+        EXPECT_THAT(loaded.beyond(played), testing::IsEmpty()) << "only the server knew this";
+    }
+
+    /// The members are those of the server's prepared players, written with single quotes.
+    void startWith(std::string members)
+    {
+        std::ranges::replace(members, '\'', '"');
+        control("player", R"({"udId":"test-device",)" + members + "}");
+        logIn();
+    }
+
+    void logIn()
+    {
+        ++RestHelpers::sessionNumber;
+        world().reset();
+        bridge.reset();
+        bool loaded = false;
+        // The login names the clan; its perks follow from the record that a visit to its ground loads.
+        world().loadFromServer([&loaded] { world().updateOwnClanDataFromServer([&loaded] { loaded = true; }); });
+        settle();
+        ASSERT_TRUE(loaded);
+    }
+
+    /// Lifts the finger and waits for every answer.
+    void settle()
+    {
+        dispatchEvent(gameplay_events::CROP_PLANT_TOUCH_ENDED{});
+        dispatchEvent(gameplay_events::CROP_HARVEST_TOUCH_ENDED{});
+        ASSERT_TRUE(support::pollUntil([] { return engine::HttpClient::instance().isIdle(); }));
+        EXPECT_THAT(assertions.take(), testing::IsEmpty());
+    }
+
+    void wait(int seconds)
+    {
+        settle();
+        platform.advance(seconds);
+        control("clock", JsonObject().add("time", platform.now()).toString());
+    }
+
+    void control(const std::string& route, const std::string& body)
+    {
+        RestHelpers::callWithUrlPost(server.url("/test/" + route), body, {},
+                                     [](const std::string& refusal) { ADD_FAILURE() << refusal; });
+        settle();
+    }
+
+    static unsigned at(int x, int y)
+    {
+        for (const unsigned id : world().getAllBuildingIds()) {
+            if (const Building building = world().getBuildingData(id); building.posX == x && building.posY == y)
+                return id;
+        }
+        throw std::runtime_error("nothing stands there");
+    }
+
+    /// Buys the first item of a kind that the player may have.
+    unsigned buy(GD_ITEM_TYPE type, int x, int y)
+    {
+        unsigned id = kNoBuilding;
+        for (const data::GdItem& item : catalogue().getItemsData()) {
+            const bool wanted = type == GD_ITEM_TYPE::SPECIAL ? item.id == kGardenItem : item.type == type;
+            if (wanted && check.checkAddbuilding(item.id, x, y, false) == kValid) {
+                play.addbuilding(item.id, x, y, false, &id);
+                return id;
+            }
+        }
+        throw std::runtime_error("no such item can be bought");
+    }
+
+    static const data::GdFactoryProduct& productOf(unsigned building)
+    {
+        return *catalogue().getFactoryProducts(world().getBuildingData(building).typeId).at(0);
+    }
+
+    /// A farm on which nothing is lacking.
+    std::string withEverything() const
+    {
+        std::string stock;
+        for (const std::string& product : catalogue().getAllProductIds()) {
+            if (catalogue().getProductType(product) <= data::GdProductType::FRUIT)
+                stock += (stock.empty() ? "'" : ",'") + product + "':60";
+        }
+        return "'preset':'grown','stock':{" + stock + "},'received':[{'product':'crop_wheat','level':5,'count':1}]";
+    }
+
+    support::TemporaryFolder folder;
+    support::NodePeer server{"devserver/main.js", {"--test", "--port", "0", "--data", folder.path().string()}};
+    support::FakePlatform platform;
+    support::AssertionRecorder assertions;
+    ServerBridge& bridge = ServerBridge::getInstance();
+    gameplay::Gameplay& play = gameplay::Gameplay::getInstance();
+    gameplay::MechanicCheck& check = gameplay::MechanicCheck::getInstance();
+};
+
+TEST_F(DevelopmentServer, AgreesOnBuildingsAndLand)
+{
+    startWith("'preset':'grown','emptyLand':true");
+    const unsigned factory = buy(GD_ITEM_TYPE::FACTORY, -10, 186);
+    wait(3);
+    play.skipBuildingBuildTime(factory);
+    wait(6);
+    play.claimBuiltBuilding(factory);
+    play.moveBuilding(factory, -9, 186, true);
+    play.addProcessedProdcutToQueue(productOf(factory).id, factory, platform.now());
+
+    const unsigned tree = buy(GD_ITEM_TYPE::TREE, 3, 181);
+    play.plantFruit(catalogue().getTreeFruit(world().getBuildingData(tree).typeId)->id, tree);
+    const unsigned coop = buy(GD_ITEM_TYPE::ANIMAL, -4, 199);
+    play.addAnimalToCoop(coop);
+    play.feedAnimal(coop, 1, productOf(coop).id);
+    play.plantCrop(kWheat, buy(GD_ITEM_TYPE::SPECIAL, 0, 184));
+    buy(GD_ITEM_TYPE::PROP, 0, 188);
+    play.sellBuilding(buy(GD_ITEM_TYPE::PROP, -2, 190));
+
+    for (const unsigned id : world().getAllBuildingIds()) {
+        if (world().getBuildingData(id).typeId == kSiloItem)
+            play.moveBuilding(id, -3, 179, true);
+    }
+    int extension = 1;
+    while (world().isExtentionUnlocked(extension))
+        ++extension;
+    play.buyFieldExtention(extension);
+}
+
+TEST_F(DevelopmentServer, AgreesOnCrops)
+{
+    startWith("'preset':'grown','specialty':'crop_wheat','received':[{'product':'crop_wheat','level':5,'count':1}]");
+    for (const int y : {184, 186, 188})
+        play.harvestCrop(at(0, y));
+    settle();
+    for (const int y : {184, 186, 188})
+        play.plantCrop(kWheat, at(0, y));
+    settle();
+    play.plantCrop("crop_corn", at(-8, 184), false, platform.now(), true);
+    play.plantCrop("crop_corn", at(-8, 186), true, platform.now(), true);
+    play.skipCropGrowTime(at(-4, 184));
+    play.harvestCrop(at(-4, 184));
+    settle();
+    play.reviveWetheredCrop(at(-6, 184), {});
+    settle();
+    play.harvestCrop(at(-6, 184));
+
+    const data::GdCrop& wheat = *catalogue().getCrop(kWheat);
+    wait(wheat.growTime);
+    play.harvestCrop(at(0, 184));
+    wait(wheat.decayTime + 1);
+    EXPECT_TRUE(play.pickWitheredCrop(at(0, 186), {}));
+}
+
+TEST_F(DevelopmentServer, AgreesOnTreesAnimalsAndFactories)
+{
+    startWith("'preset':'grown'");
+    const unsigned bareTree = at(3, 178);
+    const data::GdFruit& fruit = *catalogue().getTreeFruit(world().getBuildingData(bareTree).typeId);
+    play.harvestFruit(at(-9, 190));
+    play.skipFruitGrowTime(at(3, 181));
+    play.harvestFruit(at(3, 181));
+    play.plantFruit(fruit.id, bareTree);
+
+    const unsigned coop = at(-11, 175);
+    play.feedAnimal(coop, 1, productOf(coop).id);
+    play.skipAnimalTime(coop, 2);
+    play.harvestAnimal(coop, 2);
+    play.harvestAnimal(coop, 3);
+    play.addAnimalToCoop(coop);
+    play.sellAnimal(coop);
+
+    const unsigned bakery = at(3, 194);
+    play.pickFactoryReadyProduct(at(-2, 179));
+    play.addSlotToFactory(bakery);
+    for (int order = 0; order < 3; ++order)
+        play.addProcessedProdcutToQueue(productOf(bakery).id, bakery, platform.now());
+    wait(7);
+    play.skipFactoryProductProcessTime(bakery);
+    wait(1);
+    play.pickFactoryReadyProduct(bakery);
+    wait(productOf(bakery).processTime + 1);
+    play.pickFactoryReadyProduct(bakery);
+    wait(fruit.growTime);
+    play.harvestFruit(bareTree);
+}
+
+TEST_F(DevelopmentServer, AgreesOnTheMineTheStoresAndWhatRainbowBuys)
+{
+    startWith("'preset':'grown','siloLevel':1,'storageLevel':1,'clan':{'goldenEggs':100000}");
+    const std::vector<data::MinePlan>& plans = catalogue().getMinePlans();
+    play.startMinePlan(plans.at(0).id);
+    play.startMinePlan(plans.at(1).id);
+    wait(11);
+    play.skipMineTime(plans.at(1).id);
+    play.claimMineOutput({});
+    play.upgradeSilo();
+    play.upgradeStorage();
+    play.buySecondaryStorageSlot();
+    play.setSpecialty("crop_corn");
+    play.buyCoinPackageWithRainbow(catalogue().getCoinPackagesWithRainbow().at(0).id);
+    const auto* gold = catalogue().getCoreResourceRainbowPriceRecord(data::TO_BUY_CORE_RESOURCE_TYPE::GOLD);
+    play.buyCoreResourceWithRainbow(CORE_RESOURCE_TYPE::GOLD, 2 * gold->quantity);
+
+    const auto part = std::ranges::find_if(catalogue().getAvatarParts(), [this](const data::AvatarPart& candidate) {
+        return !world().isAvatarPartUnlocked(candidate.id) && check.checkBuyAvatarPart(candidate.id) == kValid;
+    });
+    play.buyAvatarPart(part->id);
+    play.setAvatarPart(part->id);
+    settle();
+    play.setPlayerName("Golnar", [] { ADD_FAILURE(); });
+}
+
+TEST_F(DevelopmentServer, AgreesOnQuestsAndRewards)
+{
+    startWith(withEverything() + ",'clan':{'goldenEggs':100000},'counters':{'1':500},"
+                                 "'calendar':{'day':3,'canClaim':true,'chainDay':3,'chainClaimed':0}");
+    world().updateDailyQuestFromServer();
+    play.getDailyMission();
+    play.claimDailyLoginReward();
+    play.claimDailyChainReward();
+    settle();
+    play.submitCurrentQuest(0);
+    play.discardCurrentQuest(1);
+    wait(13);
+    play.skipCurrentQuestCooldown(1, false);
+    play.sumbitDailyQuest();
+    play.adSeen();
+    play.playerRatedGame();
+    play.submitStoryQuest();
+    int claimed = 0;
+    for (const int levelId : world().getCurrentAchievementsIds()) {
+        if (check.checkClaimAchievementReward(levelId) == kValid)
+            claimed += play.claimAchievementReward(levelId);
+    }
+    EXPECT_GT(claimed, 0);
+}
+
+TEST_F(DevelopmentServer, AgreesOnLevellingUpAndTheDailyMission)
+{
+    startWith("'preset':'young','resources':{'rainbow':5000},'siloLevel':10");
+    const int level = world().getLevel();
+    while (world().getLevel() < level + 2 && !HasFailure()) {
+        for (const unsigned id : world().getAllBuildingIds()) {
+            if (world().getBuildingData(id).typeId == kGardenItem && check.checkHarvestCrop(id) == kValid)
+                play.harvestCrop(id);
+        }
+        settle();
+        for (const unsigned id : world().getAllBuildingIds()) {
+            if (world().getBuildingData(id).typeId == kGardenItem &&
+                check.checkPlantCrop(kWheat, id, platform.now(), false) == kValid)
+                play.plantCrop(kWheat, id);
+        }
+        wait(catalogue().getCrop(kWheat)->growTime);
+        ASSERT_GT(world().getSiloFreeSpace(), 1);
+    }
+
+    constexpr int kHarvestMission = 1;
+    play.getDailyMission();
+    settle();
+    play.claimDailyMission(kHarvestMission);
+}
+
+TEST_F(DevelopmentServer, AgreesOnTheMarket)
+{
+    startWith(withEverything() + ",'offers':[{'product':'crop_wheat','count':2,'price':5,'sold':true}]");
+    const std::int64_t sold = world().getOwnMakretSlots().at(0).slotId;
+    play.claimMarketCoin(sold);
+    play.skipMarketSlotCooldownTime(sold);
+    play.putProductToMarket(world().getOwnMakretSlots().at(1).slotId, kWheat, 1, 1, 5, true);
+    std::int64_t bought = 0;
+    play.buyMarketSlot(&bought);
+    play.putProductToMarket(bought, "crop_corn", 3, 2, gameplay::Gameplay::kOwnProductLevel, false);
+
+    world().refreshGlobalMarket();
+    wait(17);
+    play.forceRefreshMarket(false);
+    settle();
+    world().loadOtherPlayerMarket(world().getGlobalMarket().entries.at(0).playerId, [this](const auto& slots) {
+        const auto offer = std::ranges::find(slots, MarketSlotState::OnSale, &OwnMarketSlot::getState);
+        play.buyMarketProduct(offer->slotId, {}, [] { ADD_FAILURE(); });
+    });
+}
+
+TEST_F(DevelopmentServer, AgreesOnFriendsAndVisits)
+{
+    startWith("'preset':'grown'");
+    play.addFriend(kNeighbour, {});
+    world().refreshLeaderboard();
+    world().updateClanLeaderboard();
+    bridge.likeFarm(kNeighbour);
+    bridge.visitPlayer(kNeighbour, [this](const gameplay::OtherPlayerFarmState* farm) {
+        for (const auto& plot : farm->farms)
+            play.reviveOtherPlayerFarm(kNeighbour, static_cast<int>(plot.serverId), {});
+    });
+    settle();
+    world().loadFriendsList();
+    settle();
+    EXPECT_TRUE(world().isPlayerFriend(kNeighbour));
+    EXPECT_FALSE(world().getLeaderboard().empty());
+    EXPECT_FALSE(world().getClanLeaderboard().empty());
+    play.removeFriend(kNeighbour);
+}
+
+TEST_F(DevelopmentServer, AgreesOnJoiningAnOpenClan)
+{
+    startWith("'preset':'grown'");
+    bridge.getSuggestedClans([this](const std::vector<OtherClanRecord>& clans) {
+        play.sendClanMembershipRequest(clans.at(0).id, clans.at(0).name, clans.at(0).membershipMode, {}, {});
+    });
+    settle();
+    EXPECT_TRUE(world().hasClan());
+    bridge.visitClan(world().getClanId(), [](const otherClanVisitData& clan) {
+        EXPECT_EQ(clan.members.size(), world().getClanMembers().size());
+    });
+}
+
+TEST_F(DevelopmentServer, AgreesOnLifeInAClan)
+{
+    startWith(withEverything() + ",'clan':{'role':'leader','goldenEggs':100000}");
+    world().loadOwnClanMembmers();
+    settle();
+    play.startClanQuest();
+    settle();
+    play.submitClanQuest();
+    settle();
+    world().updateOwnClanDataFromServer([this] { play.claimClanQuestEgg(); });
+    settle();
+    play.sendDonationRequest("Wheat, please");
+    wait(19);
+    play.skipDonationCoolDownTime(false);
+    bridge.getClanChatHistory([](const auto&) {}, [] { ADD_FAILURE(); });
+    bridge.getClanPendingRequests(
+        [this](const auto&, const std::vector<DonationRequest>& requests) {
+            for (const DonationRequest& request : requests) {
+                if (request.playerId != bridge.getPlayerId())
+                    play.donateProduct(kWheat, gameplay::Gameplay::kOwnProductLevel, false, request.playerId);
+                else if (!request.slots.empty())
+                    play.handleDonation(request.slots[0].detailId, request.slots[0].productId, request.slots[0].level,
+                                        true);
+            }
+        },
+        [] { ADD_FAILURE(); });
+    settle();
+    std::vector<ClanMember> others = world().getClanMembers();
+    std::erase_if(others, [this](const ClanMember& member) { return member.playerId == bridge.getPlayerId(); });
+    play.kickClanMember(others.at(0).playerId);
+    settle();
+    play.chageClanMemberRole(others.at(1).playerId, CLAN_MEMBER_ROLE::LEADER);
+    settle();
+    play.leaveClan();
+    settle();
+    play.makeClan("Sarv", "Salam", 1, 1, 2, catalogue().getStatesData().at(0).code, CLAN_MEMBERSHIP_MODE::PRIVATE);
+    settle();
+    play.editClan(world().getClanId(), "Dorud", 2, 3, 4, CLAN_MEMBERSHIP_MODE::PUBLIC);
+}
+
+} // namespace
+} // namespace verdalune::net
