@@ -13,7 +13,8 @@ namespace {
 constexpr Color kGrass{104, 160, 62};
 constexpr Color kInk{50, 50, 40};
 constexpr const char* kGreeting = "به مزرعه‌ی گندم خوش آمدید! 125 سکه";
-constexpr const char* kChatLine = "سلام Ali! امروز ۱۲ تا نان (تازه) در مزرعه‌ی Green Farm پختیم و همه را به بازار "
+constexpr const char* kChatLine = "سلام Ali! امروز ۱۲ تا نان (تازه) در مزرعه‌ی Green Farm پختیم و همه را به "
+                                  "بازار "
                                   "بردیم.";
 constexpr const char* kPanel = "particles/glow.png";
 
@@ -42,6 +43,15 @@ protected:
         return view;
     }
 
+    void showSkeleton(const std::string& name, const std::string& animation, Vec2 position)
+    {
+        const std::string folder = "files/animations/" + name;
+        auto* node = scene.addChild(SkeletonNode::fromFiles(folder + "/skeleton.json", folder + "/skeleton.atlas.txt"));
+        ASSERT_TRUE(node && node->hasAnimation(animation)) << name;
+        node->setAnimation(1, animation, Playback::LOOP);
+        node->setPosition(position);
+    }
+
     void typeInto(Size size, Vec2 position, const std::string& text)
     {
         EditBox& box = *scene.add<EditBox>(size, kPanel);
@@ -63,10 +73,12 @@ TEST_F(EngineShowcase, DrawsEveryKindOfNodeTogether)
     typeInto({250, 108}, {560, 430}, kChatLine);
     typeInto({250, 30}, {860, 430}, "دهکده‌ی سبز");
 
+    showSkeleton("factory_bakery", "working", {160, 50});
+    showSkeleton("animal_sheep", "working_1", {340, 60});
     auto& particles = *scene.add<verdalune::display::ParticleRendererNode>();
-    particles.addEffectAndDesctorAfterTime("Flash Burst 1", {450, 170}, 0);
-    particles.addEffectAndDesctorAfterTime("Product Pick up", {650, 170}, 0);
-    particles.addEffectAndDesctorAfterTime("Level Up", {900, 170}, 0);
+    particles.addEffectAndDesctorAfterTime("Flash Burst 1", {520, 170}, 0);
+    particles.addEffectAndDesctorAfterTime("Product Pick up", {720, 170}, 0);
+    particles.addEffectAndDesctorAfterTime("Level Up", {940, 170}, 0);
     stage.wait(0.3f);
 
     stage.snap("engine/showcase");

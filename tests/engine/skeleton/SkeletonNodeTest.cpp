@@ -120,6 +120,16 @@ TEST_F(SkeletonNodeTest, TheListenerMayStartAnotherAnimationReplaceItselfAndRemo
     EXPECT_EQ(node.get(), nullptr);
 }
 
+TEST_F(SkeletonNodeTest, EverySkeletonOfTheContentPackLoads)
+{
+    for (const auto& file : std::filesystem::recursive_directory_iterator(support::assetsFolder())) {
+        if (file.path().filename() == "skeleton.json")
+            scene.addChild(SkeletonNode::fromFiles(file.path(), file.path().parent_path() / "skeleton.atlas.txt"));
+    }
+    EXPECT_GT(scene.children().size(), 1u);
+    EXPECT_THAT(stage.takeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SkeletonNodeTest, ACorruptSkeletonLogsItsPathAndGivesNull)
 {
     const std::pair<std::string, std::string> faults[] = {
