@@ -4,18 +4,23 @@
 
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { Cache } from './pipeline/cache.js';
+import { Cache, hashOfFolder } from './pipeline/cache.js';
 import { writeContactSheets } from './pipeline/contact-sheets.js';
-import { writeAssets } from './pipeline/output.js';
+import { isUpToDate, writeAssets } from './pipeline/output.js';
 import { collectPack } from './pipeline/pack.js';
 
-const buildFolder = path.join(import.meta.dirname, '..', 'build');
+const root = path.join(import.meta.dirname, '..');
+const buildFolder = path.join(root, 'build');
 const { values: options } = parseArgs({
   options: {
-    'output': { type: 'string', default: path.join(buildFolder, 'assets') },
+    output: { type: 'string', default: path.join(buildFolder, 'assets') },
     'contact-sheets': { type: 'string' },
   },
 });
+
+const output = path.resolve(options.output);
+const sources = hashOfFolder(import.meta.dirname, path.join(root, 'package-lock.json'));
+if (!options['contact-sheets'] && isUpToDate(output, sources)) process.exit(0);
 
 const pack = await collectPack(import.meta.dirname);
 const problems = await pack.findProblems();
@@ -25,6 +30,6 @@ if (problems.length > 0) {
 }
 
 const cache = new Cache(process.env.VERDALUNE_CONTENT_CACHE || path.join(buildFolder, 'content-cache'));
-const { written, removed } = await writeAssets(pack, path.resolve(options.output), cache);
+const { written, removed } = await writeAssets(pack, output, cache, sources);
 if (written + removed > 0) console.log(`content: ${written} files written, ${removed} removed`);
 if (options['contact-sheets']) await writeContactSheets(pack, options['contact-sheets'], cache);

@@ -45,23 +45,30 @@ export const polygon = (points, style) => element('polygon', { points: pointList
 export const path = (d, style) => element('path', { d, ...styled(style) });
 
 /** The style of a round-ended line; give `fill` for an outlined shape. */
-export const stroke = (colour, strokeWidth = 1, fill = 'none') => (
-  { fill, stroke: colour, strokeWidth, strokeLinecap: 'round', strokeLinejoin: 'round' }
-);
+export const stroke = (colour, strokeWidth = 1, fill = 'none') => ({
+  fill,
+  stroke: colour,
+  strokeWidth,
+  strokeLinecap: 'round',
+  strokeLinejoin: 'round',
+});
 
-export const line = (points, colour, width) => element('polyline', { points: pointList(points), ...stroke(colour, width) });
+export const line = (points, colour, width) =>
+  element('polyline', { points: pointList(points), ...stroke(colour, width) });
 
 export function star(cx, cy, outer, inner, tips, style) {
-  return polygon(times(tips * 2, (corner) => {
-    const [radius, angle] = [corner % 2 ? inner : outer, (corner * Math.PI) / tips];
-    return [cx + radius * Math.sin(angle), cy - radius * Math.cos(angle)];
-  }), style);
+  return polygon(
+    times(tips * 2, (corner) => {
+      const [radius, angle] = [corner % 2 ? inner : outer, (corner * Math.PI) / tips];
+      return [cx + radius * Math.sin(angle), cy - radius * Math.cos(angle)];
+    }),
+    style,
+  );
 }
 
 /** Centred lettering in the game's Persian face; `y` is the baseline. */
-export const lettering = (x, y, fontSize, words, style) => (
-  element('text', { x, y, fontSize, textAnchor: 'middle', ...styled(style) }, words)
-);
+export const lettering = (x, y, fontSize, words, style) =>
+  element('text', { x, y, fontSize, textAnchor: 'middle', ...styled(style) }, words);
 
 export const group = (attributes, body) => element('g', attributes, body);
 export const faded = (opacity, body) => group({ opacity }, body);
@@ -75,20 +82,23 @@ export function place(x, y, body, { scale = 1, rotate = 0, flip = false } = {}) 
 
 /** Gives `use` the url of a definition, named after its content so that fragments can be combined freely. */
 export function defined(name, attributes, content, use) {
-  const id = `d${createHash('sha1').update(element(name, attributes, content)).digest('hex').slice(0, 8)}`;
+  const id = `d${createHash('sha1')
+    .update(element(name, attributes, content))
+    .digest('hex')
+    .slice(0, 8)}`;
   return `<defs>${element(name, { id, ...attributes }, content)}</defs>${join(use(`url(#${id})`))}`;
 }
 
 /** Stops are colours, evenly spaced, or `[offset, colour, opacity]`. */
-const gradientStops = (stops) => stops.map((stop, index) => {
-  const [offset, stopColor, stopOpacity] = Array.isArray(stop) ? stop : [index / (stops.length - 1), stop];
-  return element('stop', { offset, stopColor, stopOpacity });
-});
+const gradientStops = (stops) =>
+  stops.map((stop, index) => {
+    const [offset, stopColor, stopOpacity] = Array.isArray(stop) ? stop : [index / (stops.length - 1), stop];
+    return element('stop', { offset, stopColor, stopOpacity });
+  });
 
 /** `linearGradient([top, bottom], (fill) => rect(0, 0, 9, 9, fill))`; `[x2, y2]` is its direction. */
-export const linearGradient = (stops, draw, [x2, y2] = [0, 1]) => (
-  defined('linearGradient', { x1: 0, y1: 0, x2, y2 }, gradientStops(stops), draw)
-);
+export const linearGradient = (stops, draw, [x2, y2] = [0, 1]) =>
+  defined('linearGradient', { x1: 0, y1: 0, x2, y2 }, gradientStops(stops), draw);
 
 export const radialGradient = (stops, draw) => defined('radialGradient', {}, gradientStops(stops), draw);
 

@@ -2,22 +2,32 @@
 // the factory, the office and the bank, and to the left of the others, and their doors face it.
 
 import {
-  arch, at, awning, barrel, blocks, box, boxShadow, bricks, bunting, bush, chimney, crate, cylinder, daub, dome, door, edge,
-  flowerPot, gableRoof, grassTuft, house, jar, lantern, latticeWindow, LEFT, onGround, planks, portal, post, RIGHT, rock, rug,
+  arch, at, barrel, blocks, box, boxShadow, bricks, bunting, bush, chimney, crate, cylinder, daub, dome, door,
+  flowerPot, gableRoof, grassTuft, house, jar, lantern, latticeWindow, LEFT, onGround, planks, portal, RIGHT, rock, rug,
   sack, sign, stainedWindow, steps, tiledDome, tray, turret, vault, windTower,
 } from '../art/iso.js';
 import { palette } from '../art/palette.js';
 import { line, place, times } from '../art/svg.js';
-import { banner, battlements, roundTower, stall } from '../placeables/specials.js';
+import { banner, battlements, roundTower, stall } from '../placeables/fittings.js';
 import { bareEarth, paving } from '../placeables/yard.js';
 
 const {
-  adobe, brick, gold, iron, lapis, leaf, plaster, plum, pomegranate, rose, saffron, stone, straw, terracotta, turquoise, walnut, wood,
+  adobe, brick, gold, iron, lapis, leaf, plaster, plum, pomegranate, rose, saffron, stone, straw, terracotta, turquoise,
+  walnut, wood,
 } = palette;
 
-const signpost = (point, height, emblem, rim) => at(point, [
-  line([[0, 0], [0, -height]], walnut.base, 3.5), place(0, -height, sign(emblem, 24, rim)),
-]);
+const signpost = (point, height, emblem, rim) =>
+  at(point, [
+    line(
+      [
+        [0, 0],
+        [0, -height],
+      ],
+      walnut.base,
+      3.5,
+    ),
+    place(0, -height, sign(emblem, 24, rim)),
+  ]);
 
 const coinStack = (coins) => times(coins, (coin) => place((coin % 2) - 0.5, -coin * 3.5, cylinder(8, 3.5, gold)));
 
@@ -27,11 +37,16 @@ const factory = ({ emblem }) => [
   box([40, 20], [106, 124, 58], brick, {
     texture: bricks,
     left: [-32, 0, 32].map((x) => stainedWindow(x, -16, 16, 28)),
-    right: [-41, 0, 41].map((x) => (x ? arch(x, -12, 24, 30, { inside: place(x, -11, jar(20, turquoise)) }) : door(0, 26, 46, { leaves: turquoise }))),
+    right: [-41, 0, 41].map((x) =>
+      x ? arch(x, -12, 24, 30, { inside: place(x, -11, jar(20, turquoise)) }) : door(0, 26, 46, { leaves: turquoise }),
+    ),
   }),
   [103, 62, 21].map((v) => vault(RIGHT, [40, v, 58], [106, 40, 20], turquoise, { end: plaster })),
   at([38, 82, 84], sign(emblem, 24, saffron)),
-  at([22, 136], jar(30, lapis)), at([18, 116], jar(22)), crate([14, 18], 19), crate([14, 40], 16),
+  at([22, 136], jar(30, lapis)),
+  at([18, 116], jar(22)),
+  crate([14, 18], 19),
+  crate([14, 40], 16),
 ];
 
 const clanOffice = ({ emblem }) => [
@@ -60,10 +75,13 @@ function bank({ emblem }, level) {
       right: level > 2 ? portal(0, 50, 60, door(0, 26, 40, { leaves: gold })) : door(0, 26, 40, { leaves: iron }),
     }),
     level === 3 && battlements([32, 18, height], [84, 94], stone),
-    at([76, 66, height - 3], level > 2 ? tiledDome(18 + level * 5, gold) : dome(18 + level * 6, 20 + level * 6, level > 1 ? turquoise : adobe)),
+    at(
+      [76, 66, height - 3],
+      level > 2 ? tiledDome(18 + level * 5, gold) : dome(18 + level * 6, 20 + level * 6, level > 1 ? turquoise : adobe),
+    ),
     level > 3 && [108, 22].map((v) => at([34, v], turret(10, height + 12, plaster, gold))),
     at([32, 65, height + 12], sign(emblem, 21, gold)),
-    times(level, (stack) => at([15, [98, 36, 112, 20][stack]], coinStack(3 + (stack * 2) % 3))),
+    times(level, (stack) => at([15, [98, 36, 112, 20][stack]], coinStack(3 + ((stack * 2) % 3)))),
   ];
 }
 
@@ -103,7 +121,10 @@ function storage({ emblem }, level) {
     boxShadow([46, 30], [72, 88, height]),
     box([46, 30], [72, 88, height], walls, {
       texture: level > 1 ? bricks : planks,
-      left: [door(0, 34, height - 8, { leaves: turquoise }), level > 2 && [-27, 27].map((x) => place(x, -44, lantern()))],
+      left: [
+        door(0, 34, height - 8, { leaves: turquoise }),
+        level > 2 && [-27, 27].map((x) => place(x, -44, lantern())),
+      ],
       right: [-22, 22].map((x) => latticeWindow(x, -16)),
     }),
     level > 2
@@ -112,13 +133,28 @@ function storage({ emblem }, level) {
     at([84, 26, height + 22], sign(emblem, 21, saffron)),
     level > 1 ? granary(98, 30 + level * 20) : [98, 76].map((v) => at([28, v], barrel(24))),
     level > 3 ? granary(52, 76) : crate([22, 42], 18),
-    times(level, (index) => at([[112, 16], [50, 16], [32, 16], [16, 18]][index], sack([straw, saffron, leaf, plaster][index]))),
+    times(level, (index) =>
+      at(
+        [
+          [112, 16],
+          [50, 16],
+          [32, 16],
+          [16, 18],
+        ][index],
+        sack([straw, saffron, leaf, plaster][index]),
+      ),
+    ),
   ];
 }
 
 function market({ emblem }, level) {
   const arcade = [
-    house([96, 96], [52, 52, 50], brick, { texture: bricks, band: turquoise, left: arch(0, 0, 28, 32), right: arch(0, 0, 28, 32) }),
+    house([96, 96], [52, 52, 50], brick, {
+      texture: bricks,
+      band: turquoise,
+      left: arch(0, 0, 28, 32),
+      right: arch(0, 0, 28, 32),
+    }),
     at([122, 122, 47], level > 3 ? tiledDome(27) : dome(27, 26)),
   ];
   return [
@@ -126,7 +162,18 @@ function market({ emblem }, level) {
     stall([18, 112], pomegranate, [leaf, saffron, pomegranate]),
     level > 1 ? stall([100, 34], turquoise, [plum, gold]) : [crate([120, 40], 20, gold), crate([118, 16], 18, plum)],
     onGround([50, 62, 1], rug(52, 56, level > 3 ? lapis : pomegranate, level > 3 ? pomegranate : lapis)),
-    times(level + 1, (index) => at([[62, 76], [40, 78], [64, 52], [40, 54], [24, 92]][index], sack([pomegranate, gold, leaf, saffron, plum][index]))),
+    times(level + 1, (index) =>
+      at(
+        [
+          [62, 76],
+          [40, 78],
+          [64, 52],
+          [40, 54],
+          [24, 92],
+        ][index],
+        sack([pomegranate, gold, leaf, saffron, plum][index]),
+      ),
+    ),
     level > 2 && [at([78, 16], jar(26, turquoise)), at([60, 14], jar(18))],
     level > 3 && bunting([100, 37, 50], [18, 115, 50], 14),
     at([18, 116, 66], sign(emblem, 21, saffron)),
@@ -140,12 +187,17 @@ function plot({ size, emblem }) {
   const wall = (corner, extent) => box(corner, extent, adobe, { texture: bricks });
   return [
     bareEarth(size),
-    wall([22, side - 12], [side - 22, 12, 22]), wall([side - 12, 22], [12, side - 34, 22]),
-    wall([side - 54, side - 12, 22], [54, 12, 20]), wall([side - 12, side - 40, 22], [12, 28, 20]),
+    wall([22, side - 12], [side - 22, 12, 22]),
+    wall([side - 12, 22], [12, side - 34, 22]),
+    wall([side - 54, side - 12, 22], [54, 12, 20]),
+    wall([side - 12, side - 40, 22], [12, 28, 20]),
     at([side - 26, 52], bush(14, gold.light)),
-    wall([22, side - 40], [12, 28, 10]), wall([side - 40, 22], [28, 12, 10]),
+    wall([22, side - 40], [12, 28, 10]),
+    wall([side - 40, 22], [28, 12, 10]),
     signpost([side / 2, side / 2], 52, emblem, stone),
-    at([22, 48], rock(10)), at([56, 18], grassTuft(12)), crate([20, 18], 16),
+    at([22, 48], rock(10)),
+    at([56, 18], grassTuft(12)),
+    crate([20, 18], 16),
   ];
 }
 
@@ -160,6 +212,5 @@ export const BUILDINGS = {
 };
 
 /** Level 0 is the look without a clan. */
-export const drawBuilding = (building, level) => (
-  level === 0 ? plot(building) : [paving(building.size), building.draw(building, level)]
-);
+export const drawBuilding = (building, level) =>
+  level === 0 ? plot(building) : [paving(building.size), building.draw(building, level)];

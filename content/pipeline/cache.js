@@ -12,6 +12,16 @@ export function hashOf(...parts) {
   return hash.digest('hex');
 }
 
+/** Changes when any file under `folder`, or one of the `others`, does. */
+export function hashOfFolder(folder, ...others) {
+  const files = fs
+    .readdirSync(folder, { recursive: true })
+    .sort()
+    .map((name) => path.join(folder, name));
+  const existing = [...files, ...others].filter((file) => fs.statSync(file, { throwIfNoEntry: false })?.isFile());
+  return hashOf(...existing.flatMap((file) => [path.relative(folder, file), fs.readFileSync(file)]));
+}
+
 /** Writes a file so that a reader sees all of it or none. */
 export function writeAtomically(file, data) {
   fs.mkdirSync(path.dirname(file), { recursive: true });

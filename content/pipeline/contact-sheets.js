@@ -9,7 +9,12 @@ async function makeCell(picture, cache) {
   const { bitmap } = await loadSprite(picture, cache);
   const scale = Math.min(1 / DENSITY, CELL.maxSide / Math.max(bitmap.width, bitmap.height));
   const [width, height] = [bitmap.width * scale, bitmap.height * scale];
-  const label = picture.path.replace(/\.png$/, '').split('/').slice(-2).join('/').replaceAll('&', '&amp;');
+  const label = picture.path
+    .replace(/\.png$/, '')
+    .split('/')
+    .slice(-2)
+    .join('/')
+    .replaceAll('&', '&amp;');
   const png = (await bitmap.toPng()).toString('base64');
   return {
     width: Math.max(width, CELL.minWidth, label.length * CELL.letterWidth),
@@ -43,10 +48,15 @@ export async function writeContactSheets(pack, folder, cache) {
   for (const [group, pictures] of [...pack.groups(), ['loose', loose]]) {
     if (pictures.length === 0) continue;
     const cells = await Promise.all(pictures.map((picture) => makeCell(picture, cache)));
-    await Promise.all(flow(cells.sort((a, b) => b.height - a.height)).map(async ({ body, height }, number) => {
-      const image = await render(`<svg xmlns="http://www.w3.org/2000/svg" width="${SHEET.width}" height="${height}">
-        <rect width="100%" height="100%" fill="${SHEET.background}"/>${body}</svg>`, 1);
-      writeAtomically(path.join(folder, `${group}_${number}.png`), image.asPng());
-    }));
+    await Promise.all(
+      flow(cells.sort((a, b) => b.height - a.height)).map(async ({ body, height }, number) => {
+        const image = await render(
+          `<svg xmlns="http://www.w3.org/2000/svg" width="${SHEET.width}" height="${height}">
+        <rect width="100%" height="100%" fill="${SHEET.background}"/>${body}</svg>`,
+          1,
+        );
+        writeAtomically(path.join(folder, `${group}_${number}.png`), image.asPng());
+      }),
+    );
   }
 }

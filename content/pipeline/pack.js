@@ -5,7 +5,10 @@ import { hashOf } from './cache.js';
 
 /** Imports every module under `folder` whose name ends in `suffix`, in the order of their paths. */
 export function importModules(folder, suffix) {
-  const files = fs.readdirSync(folder, { recursive: true }).filter((file) => file.endsWith(suffix)).sort();
+  const files = fs
+    .readdirSync(folder, { recursive: true })
+    .filter((file) => file.endsWith(suffix))
+    .sort();
   return Promise.all(files.map((file) => import(pathToFileURL(path.join(folder, file)))));
 }
 
@@ -74,9 +77,18 @@ export class Pack {
   }
 
   /** A skeleton and its atlas text; `regions` maps attachment names to picture paths. */
-  skeleton(file, { regions, ...skeleton }, atlasFile = path.posix.join(path.posix.dirname(file), 'skeleton.atlas.txt')) {
+  skeleton(
+    file,
+    { regions, ...skeleton },
+    atlasFile = path.posix.join(path.posix.dirname(file), 'skeleton.atlas.txt'),
+  ) {
     this.json(file, { attachments: Object.fromEntries(Object.keys(regions).map((name) => [name, {}])), ...skeleton });
-    this.file(atlasFile, Object.entries(regions).map(([name, picture]) => `${name} = ${picture}\n`).join(''));
+    this.file(
+      atlasFile,
+      Object.entries(regions)
+        .map(([name, picture]) => `${name} = ${picture}\n`)
+        .join(''),
+    );
     this.requirePictures(file, Object.values(regions));
     for (const problem of skeletonProblems(skeleton, regions)) this.#problems.push(`${file}: ${problem}`);
   }

@@ -38,18 +38,26 @@ function arrange(sprites) {
 /** The sprites of some pictures by hash, so that equal pictures share one place. */
 async function loadSprites(pictures, cache) {
   const distinct = [...new Map(pictures.map((picture) => [picture.hash, picture])).values()];
-  return new Map(await Promise.all(distinct.map(async (picture) => {
-    const sprite = await loadSprite(picture, cache);
-    if (Math.max(sprite.bitmap.width, sprite.bitmap.height) + 2 * BORDER > PAGE_SIDE) {
-      throw new Error(`${picture.path} is too large for a sheet`);
-    }
-    return [picture.hash, sprite];
-  })));
+  return new Map(
+    await Promise.all(
+      distinct.map(async (picture) => {
+        const sprite = await loadSprite(picture, cache);
+        if (Math.max(sprite.bitmap.width, sprite.bitmap.height) + 2 * BORDER > PAGE_SIDE) {
+          throw new Error(`${picture.path} is too large for a sheet`);
+        }
+        return [picture.hash, sprite];
+      }),
+    ),
+  );
 }
 
 function drawPage({ width, height, places }, sprites) {
   const page = new Bitmap(width, height);
-  for (const { hash, frame: [x, y] } of places) page.paste(sprites.get(hash).bitmap, x, y, BORDER);
+  for (const {
+    hash,
+    frame: [x, y],
+  } of places)
+    page.paste(sprites.get(hash).bitmap, x, y, BORDER);
   return page.toPng();
 }
 

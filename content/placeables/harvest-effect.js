@@ -33,6 +33,12 @@ export const harvestEffect = () => ({
   parts: [
     ...times(8, flyingLeaf),
     { at: FIELD_CENTRE, art: place(0, 0, sack(straw), { scale: 3 }), reach: 80, rest: HIDDEN, sack: jump },
-    { at: FIELD_CENTRE, art: place(0, 0, crate([-9, -9], 18, saffron), { scale: 2.4 }), reach: 80, rest: HIDDEN, box: jump },
+    {
+      at: FIELD_CENTRE,
+      art: place(0, 0, crate([-9, -9], 18, saffron), { scale: 2.4 }),
+      reach: 80,
+      rest: HIDDEN,
+      box: jump,
+    },
   ],
 });

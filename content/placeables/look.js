@@ -1,5 +1,11 @@
-// A look is how one thing on the farm appears: `{ body, parts, roof, states, flat }`. The `body` is a drawing in the
-// isometric space of its footprint. With `states` (see rig.js) it becomes a skeleton, otherwise a plain sprite.
+// A look is how one thing on the farm appears. Its `body` is a drawing in the isometric space of its footprint. It may
+// also have
+//   states, parts  to be a skeleton (see rig.js) and not a plain sprite
+//   roof           a second sprite that the game draws over a pen's animals
+//   flat           to be touched on its footprint only
+//   measures       a touch polygon and a hotspot, in place of those measured from the picture
+//   target         the path of its sprite or skeleton, where the game depends on it
+//   icon           a drawing for the shop, in place of the whole look
 
 import fs from 'node:fs';
 import { CELL } from '../art/iso.js';
@@ -8,7 +14,7 @@ import { measure } from './outline.js';
 import { declareRig, drawPart } from './rig.js';
 
 const ICON_SIDE = 124;
-const MARGIN = { side: 40, below: 16, above: 190 };
+const MARGIN = { side: 40, below: 24, above: 190 };
 
 // Cached descriptors are measured again when the way of measuring changes.
 const MEASURING = fs.readFileSync(new URL('outline.js', import.meta.url), 'utf8');
@@ -52,9 +58,9 @@ export function declareLook(pack, name, size, look, group = 'farm') {
     grid_size: size,
   };
   const still = documentOf(canvas, drawLook(look));
-  pack.generated(`files/descriptors/${name}`, JSON.stringify([descriptor, look.flat]) + MEASURING + still, async () => (
-    JSON.stringify({ ...descriptor, ...await measure(still, canvas, size, look.flat), ...look.measures })
-  ));
+  pack.generated(`files/descriptors/${name}`, JSON.stringify([descriptor, look.flat]) + MEASURING + still, async () =>
+    JSON.stringify({ ...descriptor, ...(await measure(still, canvas, size, look.flat)), ...look.measures }),
+  );
 }
 
 export function declareShopIcon(pack, file, size, drawing, group = 'shop_icons') {

@@ -18,7 +18,13 @@ function skylineOf({ width, height, pixels }, canvas) {
 function polygonOf([cellsU, cellsV], heightAt) {
   const [du, dv] = [cellsU * CELL, cellsV * CELL];
   const farX = dv - du;
-  const backEdge = [[dv, dv / 2], [(dv + farX) / 2, dv / 2 + du / 4], [farX, (du + dv) / 2], [(farX - du) / 2, du / 2 + dv / 4], [-du, du / 2]];
+  const backEdge = [
+    [dv, dv / 2],
+    [(dv + farX) / 2, dv / 2 + du / 4],
+    [farX, (du + dv) / 2],
+    [(farX - du) / 2, du / 2 + dv / 4],
+    [-du, du / 2],
+  ];
   const top = backEdge.map(([x, y]) => [x, Math.max(y + 1, heightAt(x))]);
   return [[-du, du / 2], [0, 0], [dv, dv / 2], ...top].map((point) => point.map(Math.round));
 }

@@ -5,10 +5,10 @@ import { CELL } from '../art/iso.js';
 import { svg } from '../art/svg.js';
 import * as design from '../design/index.js';
 import * as animals from './animals.js';
+import { constructionSite } from './construction-site.js';
 import { crop, garden, sownGarden } from './crops.js';
 import * as decorations from './decorations.js';
-import * as townFactories from './factories/town.js';
-import * as villageFactories from './factories/village.js';
+import * as factories from './factories/index.js';
 import { harvestEffect } from './harvest-effect.js';
 import { declareLook, declareShopIcon, drawLook } from './look.js';
 import { WORKSHOP_STATES } from './motions.js';
@@ -31,7 +31,7 @@ function lookOf(id, looks) {
 
 const LOOK_BY_TYPE = {
   SPECIAL: (id) => lookOf(id, { ...specials, garden }),
-  FACTORY: (id) => ({ states: WORKSHOP_STATES, ...lookOf(id, { ...villageFactories, ...townFactories }) }),
+  FACTORY: (id) => ({ states: WORKSHOP_STATES, ...lookOf(id, factories) }),
   ANIMAL: (id) => lookOf(id, shelters),
   PROP: (id) => lookOf(id, decorations),
   TREE: (id) => tree(keyOf(id)),
@@ -43,7 +43,7 @@ function declareItem(pack, { id, type, asset, icon, size }) {
 
   // The game lays the carpet under every skeleton of a factory's size; the icon has to bring its own.
   const carpet = look.states && String(size) === String(FACTORY_SIZE) && paving(size);
-  declareShopIcon(pack, icon, size, [carpet, drawLook(type === 'TREE' ? tree(keyOf(id), 'ripe') : look)]);
+  declareShopIcon(pack, icon, size, look.icon ?? [carpet, drawLook(type === 'TREE' ? tree(keyOf(id), 'ripe') : look)]);
 }
 
 export default function (pack) {
@@ -54,16 +54,19 @@ export default function (pack) {
     declareShopIcon(pack, icon, ANIMAL_SIZE, drawLook(look));
   }
   for (const { id, assets } of design.crops) {
-    for (const [stage, asset] of Object.entries(assets)) declareLook(pack, asset, design.garden.size, crop(keyOf(id), stage));
+    for (const [stage, asset] of Object.entries(assets))
+      declareLook(pack, asset, design.garden.size, crop(keyOf(id), stage));
   }
   for (const { maker, assets } of design.fruits) {
     const { size } = design.trees.find(({ id }) => id === maker);
     for (const [stage, asset] of Object.entries(assets)) declareLook(pack, asset, size, tree(keyOf(maker), stage));
   }
   declareLook(pack, 'special_garden_rised', design.garden.size, sownGarden());
-  declareLook(pack, 'special_under_construction', FACTORY_SIZE, specials.constructionSite());
+  declareLook(pack, 'special_under_construction', FACTORY_SIZE, constructionSite());
   declareRig(pack, 'misc/crop_harvest/skeleton.json', { ...harvestEffect(), group: 'farm' });
 
   const side = FACTORY_SIZE[0] * CELL;
-  pack.picture('map/carpet.png', svg(2 * side, side, paving(FACTORY_SIZE), { left: -side, top: -side }), { group: 'farm' });
+  pack.picture('map/carpet.png', svg(2 * side, side, paving(FACTORY_SIZE), { left: -side, top: -side }), {
+    group: 'farm',
+  });
 }

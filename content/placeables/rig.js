@@ -26,7 +26,10 @@ const PLANES = {
 };
 
 const fine = (value) => Math.round(value * 1000) / 1000;
-const white = (alpha) => `ffffff${Math.round(Math.min(Math.max(alpha, 0), 1) * 255).toString(16).padStart(2, '0')}`;
+const white = (alpha) =>
+  `ffffff${Math.round(Math.min(Math.max(alpha, 0), 1) * 255)
+    .toString(16)
+    .padStart(2, '0')}`;
 
 const TIMELINES = {
   translate: ({ x, y }) => ({ x: round(x), y: round(-y) }),
@@ -55,7 +58,10 @@ function bonesOf(part, parts) {
   if (!part.plane) return [{ name: part.name, ...placed }];
   const { outer, inner } = PLANES[part.plane];
   const plane = `${part.name}_plane`;
-  return [{ name: plane, ...placed, ...outer }, { name: part.name, parent: plane, rotation: inner }];
+  return [
+    { name: plane, ...placed, ...outer },
+    { name: part.name, parent: plane, rotation: inner },
+  ];
 }
 
 /** The keys of one timeline; a value that never changes needs only its two ends. */
@@ -68,7 +74,13 @@ function keysOf(poses, seconds, valueOf) {
 
 function animationOf(parts, seconds, keys, poseAt, rootAt = () => ({})) {
   const sample = (pose) => times(keys + 1, (key) => pose(key / keys));
-  const root = { scale: keysOf(sample((t) => ({ ...NEUTRAL, ...rootAt(t) })), seconds, TIMELINES.scale) };
+  const root = {
+    scale: keysOf(
+      sample((t) => ({ ...NEUTRAL, ...rootAt(t) })),
+      seconds,
+      TIMELINES.scale,
+    ),
+  };
   const animation = { bones: { root }, slots: {} };
   for (const part of parts) {
     const poses = sample((t) => poseAt(part, t));
@@ -116,12 +128,16 @@ export function declareRig(pack, file, { parts: given, states, selected = {}, gr
   for (const [state, seconds] of Object.entries(states)) {
     animations[state] = animationOf(parts, seconds, KEYS_PER_LOOP, (part, t) => poseOf(part, state, t));
   }
-  for (const [name, state] of Object.entries(selected)) animations[name] = selectedAnimation(parts, state, states[state]);
+  for (const [name, state] of Object.entries(selected))
+    animations[name] = selectedAnimation(parts, state, states[state]);
 
   const parentsFirst = [...parts.filter((part) => !part.parent), ...parts.filter((part) => part.parent)];
   const bones = [{ name: 'root' }, ...parentsFirst.flatMap((part) => bonesOf(part, parts))];
-  const slots = parts.map(({ name, art, rest }) => (
-    { name, bone: name, attachment: regionOfArt.get(art), color: white(rest?.alpha ?? 1) }
-  ));
+  const slots = parts.map(({ name, art, rest }) => ({
+    name,
+    bone: name,
+    attachment: regionOfArt.get(art),
+    color: white(rest?.alpha ?? 1),
+  }));
   pack.skeleton(file, { regions, attachments, bones, slots, animations }, atlas);
 }

@@ -1,47 +1,58 @@
 // The buildings that every farm has.
 
 import {
-  arch, at, awning, barrel, blocks, box, boxShadow, bricks, bunting, bush, courses, crate, cylinder, cypress, diamondRow,
-  dome, door, edge, facet, fence, finial, flowerPot, gableRoof, grassTuft, hayBale, heap, hoop, house, jar, lantern, lathe,
-  latticeWindow, LEFT, onGround, onWall, planks, pool, portal, post, pot, RIGHT, rock, roundShadow, rug, sack, sign,
-  stainedWindow, steps, table, tileBand, tiledDome, tray, vault, wheel, windTower,
+  arch, at, barrel, blocks, box, boxShadow, bricks, bunting, bush, courses, crate, cylinder, diamondRow, dome, door,
+  edge, finial, flowerPot, gableRoof, grassTuft, hoop, house, jar, lantern, lathe, latticeWindow, LEFT, onGround,
+  onWall, planks, portal, post, pot, RIGHT, rock, roundShadow, rug, sack, sign, stainedWindow, steps, tileBand,
+  tiledDome, tray, wheel, windTower,
 } from '../art/iso.js';
 import { INK, palette, tones } from '../art/palette.js';
-import { circle, line, path, place, polygon, rect, star, stroke, times } from '../art/svg.js';
-import { dove, glow, part, pennant, smoke, sparkles, spin, WORKSHOP_STATES, wave } from './motions.js';
+import { circle, line, path, place, rect, stroke, times } from '../art/svg.js';
+import { banner, battlements, ladder, roundTower, stall } from './fittings.js';
+import { dove, glow, part, pennant, sparkles, spin, WORKSHOP_STATES, wave } from './motions.js';
 import { bareEarth, paving } from './yard.js';
 
 const {
-  adobe, brick, gold, iron, lapis, leaf, plaster, plum, pomegranate, rose, saffron, stone, straw, terracotta, turquoise, walnut,
-  white, wood,
+  adobe, brick, gold, iron, lapis, leaf, plaster, pomegranate, rose, saffron, stone, straw, terracotta, turquoise,
+  walnut, white, wood,
 } = palette;
-
-export function ladder(foot, top) {
-  const rail = (shift) => [foot, top].map(([u, v, z]) => [u, v + shift, z]);
-  const rungs = times(Math.floor(top[2] / 8), (rung) => {
-    const [u, v, z] = foot.map((value, axis) => value + ((top[axis] - value) * (rung + 0.7) * 8) / top[2]);
-    return edge([[u, v, z], [u, v + 10, z]], wood.light, 1.8);
-  });
-  return [edge(rail(10), walnut.base, 2.4), rungs, edge(rail(0), walnut.base, 2.4)];
-}
 
 export const silo = () => ({
   states: { idle: 4, working: 4 },
   body: [
     paving([3, 3]),
-    at([52, 52], [
-      roundShadow(46),
-      lathe([[47, 0], [43, 55], [41, 112]], brick, (surface) => [
-        courses(18, brick)(surface),
-        hoop(surface, 0.03, stone.base, 16),
-        hoop(surface, 0.56, plaster.base, 4),
-        hoop(surface, 0.87, turquoise.base, 13), diamondRow(surface, 0.87, 0.04, 9, white.light),
-      ]),
-      place(0, -110, cylinder(46, 5, plaster)),
-      place(0, -115, dome(41, 42, turquoise, (surface) => [diamondRow(surface, 0.14, 0.09, 9, gold.light), diamondRow(surface, 0.36, 0.08, 9, white.light, 0.5)])),
-      place(0, -157, finial()),
-      place(-4, -52, sign('sheaf-of-rice', 17, gold)),
-    ]),
+    at(
+      [52, 52],
+      [
+        roundShadow(46),
+        lathe(
+          [
+            [47, 0],
+            [43, 55],
+            [41, 112],
+          ],
+          brick,
+          (surface) => [
+            courses(18, brick)(surface),
+            hoop(surface, 0.03, stone.base, 16),
+            hoop(surface, 0.56, plaster.base, 4),
+            hoop(surface, 0.87, turquoise.base, 13),
+            diamondRow(surface, 0.87, 0.04, 9, white.light),
+          ],
+        ),
+        place(0, -110, cylinder(46, 5, plaster)),
+        place(
+          0,
+          -115,
+          dome(41, 42, turquoise, (surface) => [
+            diamondRow(surface, 0.14, 0.09, 9, gold.light),
+            diamondRow(surface, 0.36, 0.08, 9, white.light, 0.5),
+          ]),
+        ),
+        place(0, -157, finial()),
+        place(-4, -52, sign('sheaf-of-rice', 17, gold)),
+      ],
+    ),
     onWall(LEFT, [50, 20], door(0, 22, 34)),
     ladder([8, 50, 0], [24, 50, 88]),
     at([78, 12], sack(straw), { scale: 0.9 }),
@@ -50,11 +61,17 @@ export const silo = () => ({
   parts: [dove([64, 28, 119])],
 });
 
-const barnDoors = (width, height) => [-1, 1].map((half) => place((half * width) / 4, 0, [
-  rect(-width / 4, -height, width / 2, height, turquoise.dark),
-  planks(width / 2, height, turquoise),
-  path(`M${1 - width / 4} -1v${2 - height}h${width / 2 - 2}v${height - 2}zl${width / 2 - 2} ${2 - height}`, stroke(plaster.base, 2)),
-]));
+const barnDoors = (width, height) =>
+  [-1, 1].map((half) =>
+    place((half * width) / 4, 0, [
+      rect(-width / 4, -height, width / 2, height, turquoise.dark),
+      planks(width / 2, height, turquoise),
+      path(
+        `M${1 - width / 4} -1v${2 - height}h${width / 2 - 2}v${height - 2}zl${width / 2 - 2} ${2 - height}`,
+        stroke(plaster.base, 2),
+      ),
+    ]),
+  );
 
 export const storage = () => ({
   body: [
@@ -65,27 +82,72 @@ export const storage = () => ({
       left: [-26, 0, 26].map((x) => latticeWindow(x, -20, 12, 20)),
       right: [rect(-26, -47, 52, 47, walnut.base), barnDoors(46, 44), place(34, -44, lantern())],
     }),
-    gableRoof(RIGHT, [34, 30, 52], [84, 88, 46], terracotta, { gable: wood, ornament: place(0, -15, sign('package', 16)) }),
-    box([76, 67, 92], [14, 14, 14], plaster, { left: arch(0, -3, 6, 9, { frame: null }), right: arch(0, -3, 6, 9, { frame: null }) }),
+    gableRoof(RIGHT, [34, 30, 52], [84, 88, 46], terracotta, {
+      gable: wood,
+      ornament: place(0, -15, sign('package', 16)),
+    }),
+    box([76, 67, 92], [14, 14, 14], plaster, {
+      left: arch(0, -3, 6, 9, { frame: null }),
+      right: arch(0, -3, 6, 9, { frame: null }),
+    }),
     at([83, 74, 106], [dome(12, 12, turquoise), place(0, -12, finial(0.6))]),
-    crate([92, 10], 17), crate([73, 10], 17), crate([84, 11, 17], 15),
+    crate([92, 10], 17),
+    crate([73, 10], 17),
+    crate([84, 11, 17], 15),
     at([54, 18], barrel(22)),
     at([18, 110], barrel(22)),
     crate([12, 14], 18, saffron),
   ],
 });
 
-export const clock = (radius) => [
+const clock = (radius) => [
   circle(0, 0, radius, stroke(gold.base, 2.2, white.light)),
-  times(12, (hour) => place(0, 0, line([[0, -radius * 0.75], [0, -radius * 0.65]], INK, 0.8), { rotate: hour * 30 })),
-  line([[radius * 0.4, radius * 0.15], [0, 0], [0, -radius * 0.55]], INK, 1.3),
+  times(12, (hour) =>
+    place(
+      0,
+      0,
+      line(
+        [
+          [0, -radius * 0.75],
+          [0, -radius * 0.65],
+        ],
+        INK,
+        0.8,
+      ),
+      { rotate: hour * 30 },
+    ),
+  ),
+  line(
+    [
+      [radius * 0.4, radius * 0.15],
+      [0, 0],
+      [0, -radius * 0.55],
+    ],
+    INK,
+    1.3,
+  ),
 ];
 
 const noticeBoard = () => [
-  [-14, 14].map((x) => line([[x, 0], [x, -36]], walnut.base, 3)),
+  [-14, 14].map((x) =>
+    line(
+      [
+        [x, 0],
+        [x, -36],
+      ],
+      walnut.base,
+      3,
+    ),
+  ),
   rect(-17, -36, 34, 24, stroke(walnut.base, 2, wood.light), 2),
-  [[-13, -33], [-3, -31], [6, -33]].map(([x, y]) => [
-    rect(x, y, 8, 13, white.light), path(`M${x + 1.5} ${y + 5}h5m-5 3h5`, stroke(stone.dark, 0.7)), circle(x + 4, y + 1.5, 1.1, pomegranate.base),
+  [
+    [-13, -33],
+    [-3, -31],
+    [6, -33],
+  ].map(([x, y]) => [
+    rect(x, y, 8, 13, white.light),
+    path(`M${x + 1.5} ${y + 5}h5m-5 3h5`, stroke(stone.dark, 0.7)),
+    circle(x + 4, y + 1.5, 1.1, pomegranate.base),
   ]),
   rect(-20, -40, 40, 5, terracotta.base, 2),
 ];
@@ -114,35 +176,17 @@ export const townHall = () => ({
     at([54, 32], flowerPot(pomegranate.light)),
     at([13, 134], bush(12, white.light, 4)),
     onWall(LEFT, [28, 22], noticeBoard()),
-    edge([[36, 136, 64], [36, 136, 122]], walnut.base, 2),
+    edge(
+      [
+        [36, 136, 64],
+        [36, 136, 122],
+      ],
+      walnut.base,
+      2,
+    ),
   ],
   parts: [pennant([36, 136, 121], leaf), dove([108, 44, 105], 0.4)],
 });
-
-/** A swallow-tailed banner hanging from the origin. */
-export const banner = (cloth, length = 34) => [
-  polygon([[-8, 0], [8, 0], [8, length], [0, length - 7], [-8, length]], stroke(gold.base, 1, cloth.base)),
-  star(0, length * 0.38, 5.5, 3, 8, gold.light),
-  line([[-10, 0], [10, 0]], walnut.base, 2),
-];
-
-export function battlements([u, v, z], [du, dv], material) {
-  const merlon = (point) => box(point, [8, 8, 7], material);
-  const row = (length, point) => times(Math.round(length / 16) + 1, (index) => (
-    merlon(point((length - 8) * (1 - index / Math.round(length / 16))))
-  ));
-  return [
-    row(du, (along) => [u + along, v + dv - 8, z]), row(dv, (along) => [u + du - 8, v + along, z]),
-    row(du, (along) => [u + along, v, z]), row(dv, (along) => [u, v + along, z]),
-  ];
-}
-
-export const roundTower = (radius, height, material) => [
-  lathe([[radius * 1.1, 0], [radius, height]], material, (surface) => [
-    courses(Math.round(height / 6), material)(surface), diamondRow(surface, 0.8, 5 / height, 6, lapis.base),
-  ]),
-  place(0, -height, cylinder(radius * 1.18, 6, plaster)),
-];
 
 export const clanOffice = () => ({
   states: { idle: 4 },
@@ -156,7 +200,14 @@ export const clanOffice = () => ({
     }),
     battlements([30, 34, 62], [70, 80], adobe),
     at([34, 106], [roundTower(18, 96, adobe), place(0, -102, tiledDome(17, lapis, 4))]),
-    edge([[68, 76, 60], [68, 76, 136]], walnut.base, 2.2),
+    edge(
+      [
+        [68, 76, 60],
+        [68, 76, 136],
+      ],
+      walnut.base,
+      2.2,
+    ),
     at([68, 76, 90], sign('handshake', 22, pomegranate)),
     onGround([63, 22, 1], rug(24, 26)),
     at([22, 24], flowerPot(gold.light, turquoise)),
@@ -165,66 +216,92 @@ export const clanOffice = () => ({
 });
 
 const CRAG = tones('#c79a6c', '#e6c393', '#9a6f50');
-const nuggets = (material) => [[-6, 0, 5], [5, 1, 6], [0, -4, 6]].map(([x, y, size]) => place(x, y, rock(size, material)));
+const nuggets = (material) =>
+  [
+    [-6, 0, 5],
+    [5, 1, 6],
+    [0, -4, 6],
+  ].map(([x, y, size]) => place(x, y, rock(size, material)));
 
 export const mine = () => ({
   states: WORKSHOP_STATES,
   body: [
     bareEarth([6, 6]),
     at([112, 124], roundShadow(100)),
-    at([140, 140], rock(84, CRAG)), at([132, 140, 66], rock(56, CRAG)), at([140, 146, 112], rock(30, CRAG)),
-    at([152, 86], rock(48, CRAG)), at([66, 148], rock(56, CRAG)), at([104, 106], rock(70, CRAG)),
-    at([150, 84, 46], bush(12)), at([62, 150, 52], bush(14, gold.light, 3)),
-    [[146, 116, 84], [84, 140, 80], [50, 132, 22]].map((point) => at(point, nuggets(gold), { scale: 0.8 })),
+    at([140, 140], rock(84, CRAG)),
+    at([132, 140, 66], rock(56, CRAG)),
+    at([140, 146, 112], rock(30, CRAG)),
+    at([152, 86], rock(48, CRAG)),
+    at([66, 148], rock(56, CRAG)),
+    at([104, 106], rock(70, CRAG)),
+    at([150, 84, 46], bush(12)),
+    at([62, 150, 52], bush(14, gold.light, 3)),
+    [
+      [146, 116, 84],
+      [84, 140, 80],
+      [50, 132, 22],
+    ].map((point) => at(point, nuggets(gold), { scale: 0.8 })),
     box([74, 66], [58, 26, 56], CRAG, {
       texture: blocks,
-      left: [rect(-22, -48, 44, 48, '#24140e'), [-27, 19].map((x) => rect(x, -52, 8, 52, stroke(walnut.dark, 0.7, wood.base))), place(0, -47, lantern())],
+      left: [
+        rect(-22, -48, 44, 48, '#24140e'),
+        [-27, 19].map((x) => rect(x, -52, 8, 52, stroke(walnut.dark, 0.7, wood.base))),
+        place(0, -47, lantern()),
+      ],
     }),
     box([68, 62, 50], [70, 32, 9], wood, { texture: planks }),
     at([104, 70, 78], sign('pick', 20, saffron)),
     times(6, (index) => box([88, 62 - index * 10], [30, 5, 2], walnut)),
-    [110, 96].map((u) => edge([[u, 72, 3], [u, 10, 3]], iron.light, 2.2)),
-    at([164, 42], rock(20)), at([146, 24], nuggets(iron)),
-    post([30, 112], 70, wood, 5), post([30, 84], 70, wood, 5),
+    [110, 96].map((u) =>
+      edge(
+        [
+          [u, 72, 3],
+          [u, 10, 3],
+        ],
+        iron.light,
+        2.2,
+      ),
+    ),
+    at([164, 42], rock(20)),
+    at([146, 24], nuggets(iron)),
+    post([30, 112], 70, wood, 5),
+    post([30, 84], 70, wood, 5),
     box([26, 78, 68], [8, 40, 5], walnut),
-    edge([[30, 98, 66], [30, 98, 26]], INK, 1),
+    edge(
+      [
+        [30, 98, 66],
+        [30, 98, 26],
+      ],
+      INK,
+      1,
+    ),
     at([30, 98, 14], [pot(11, 12, iron, INK), place(0, -12, nuggets(gold), { scale: 0.7 })]),
     at([24, 160], rock(18)),
-    crate([48, 34], 18), at([28, 46], barrel(22)), at([24, 22], nuggets(gold)), at([60, 16], grassTuft(10)),
+    crate([48, 34], 18),
+    at([28, 46], barrel(22)),
+    at([24, 22], nuggets(gold)),
+    at([60, 16], grassTuft(10)),
   ],
   parts: [
     glow([103, 66, 36]),
     part([26, 98, 76], wheel(15, pomegranate), { plane: RIGHT, working: spin() }),
-    part([103, 36], [
-      tray([-11, -15, 6], [22, 30, 15], iron, INK, { rim: 2, depth: 1 }),
-      at([0, 4, 20], nuggets(gold)), at([0, -6, 20], nuggets(stone)),
-      [8, -8].map((v) => onWall(RIGHT, [-12, v, 6], wheel(4.5, iron, 4))),
-    ], { working: (t) => ({ x: 14 * wave(t), y: -7 * wave(t) }) }),
-    ...sparkles([[146, 116, 92], [84, 140, 88], [24, 22, 10]]),
+    part(
+      [103, 36],
+      [
+        tray([-11, -15, 6], [22, 30, 15], iron, INK, { rim: 2, depth: 1 }),
+        at([0, 4, 20], nuggets(gold)),
+        at([0, -6, 20], nuggets(stone)),
+        [8, -8].map((v) => onWall(RIGHT, [-12, v, 6], wheel(4.5, iron, 4))),
+      ],
+      { working: (t) => ({ x: 14 * wave(t), y: -7 * wave(t) }) },
+    ),
+    ...sparkles([
+      [146, 116, 92],
+      [84, 140, 88],
+      [24, 22, 10],
+    ]),
   ],
 });
-
-/** A stall under a striped canopy, with a crate of each of the `goods`. */
-export function stall([u, v], cloth, goods) {
-  const [du, dv] = [goods.length * 19 + 4, 26];
-  const stripes = goods.length * 2 + 1;
-  const canopy = times(stripes, (index) => {
-    const [near, far] = [index, index + 1].map((step) => u - 3 + ((du + 6) * step) / stripes);
-    const tone = index % 2 ? plaster : cloth;
-    return [
-      facet([[near, v + 2, 48], [far, v + 2, 48], [far, v + dv + 4, 56], [near, v + dv + 4, 56]], stroke(cloth.line, 0.4, tone.base)),
-      onWall(LEFT, [(near + far) / 2, v + 2, 48], path(`M${(near - far) / 2} 0v2a4 4 0 0 0 ${far - near} 0v-2z`, tone.dark)),
-    ];
-  });
-  return [
-    boxShadow([u, v], [du, dv, 30]),
-    [du, 0].map((along) => post([u + along, v + dv], 54, walnut, 3)),
-    box([u, v], [du, 20, 12], wood, { texture: planks }),
-    goods.map((fruit, index) => crate([u + du - 19 * (index + 1), v + 1, 12], 16, fruit)),
-    [du, 0].map((along) => post([u + along, v + 3], 48, walnut, 3)),
-    canopy,
-  ];
-}
 
 export const market = () => ({
   body: [
@@ -234,7 +311,9 @@ export const market = () => ({
       texture: bricks,
       band: turquoise,
       cap: plaster,
-      left: [-41, 0, 41].map((x, index) => arch(x, 0, 28, 44, { inside: place(x, -20, rug(18, 28, [lapis, pomegranate, leaf][index], saffron)) })),
+      left: [-41, 0, 41].map((x, index) =>
+        arch(x, 0, 28, 44, { inside: place(x, -20, rug(18, 28, [lapis, pomegranate, leaf][index], saffron)) }),
+      ),
       right: latticeWindow(0, -18, 16, 26),
     }),
     [126, 44].map((u) => at([u, 126, 63], [dome(24, 24), place(0, -23, cylinder(5, 5, turquoise))])),
@@ -242,54 +321,16 @@ export const market = () => ({
     at([85, 102, 72], sign('balance-scale', 20, saffron)),
     stall([88, 28], pomegranate, [leaf, saffron, pomegranate]),
     onGround([42, 52, 1], rug(48, 60)),
-    [[54, 70, pomegranate], [34, 72, gold], [54, 48, leaf], [32, 50, saffron]].map(([u, v, spice]) => at([u, v], sack(spice))),
-    at([58, 18], jar(24, turquoise)), at([42, 14], jar(17)),
+    [
+      [54, 70, pomegranate],
+      [34, 72, gold],
+      [54, 48, leaf],
+      [32, 50, saffron],
+    ].map(([u, v, spice]) => at([u, v], sack(spice))),
+    at([58, 18], jar(24, turquoise)),
+    at([42, 14], jar(17)),
     post([12, 12], 54, walnut, 3),
     bunting([12, 12, 53], [22, 146, 62]),
     bunting([12, 12, 53], [88, 31, 50], 6),
   ],
 });
-
-const mallet = [line([[0, 0], [-22, 0]], wood.light, 3.4), rect(-31, -9, 12, 18, stroke(iron.line, 0.8, iron.base), 2)];
-
-function giftWrapped() {
-  const ribbon = (height) => rect(-7, -height, 14, height, pomegranate.base);
-  const loops = [-1, 1].map((side) => path(`M0 0C${side * 44} -44 ${side * 52} 12 0 0z`, stroke(pomegranate.dark, 2, pomegranate.light)));
-  return [
-    box([-44, -44], [88, 88, 70], plaster, {
-      left: [tileBand(88, -12, 12), ribbon(70)],
-      right: [tileBand(88, -12, 12), ribbon(70)],
-      top: [rect(-7, -44, 14, 88, pomegranate.light), rect(-44, -7, 88, 14, pomegranate.light)],
-    }),
-    place(0, -72, [loops, circle(0, 0, 8, stroke(pomegranate.dark, 2, pomegranate.base))]),
-  ];
-}
-
-/** Scaffolding while the builders work; a parcel to unwrap when they are done. */
-export function constructionSite() {
-  const site = [
-    box([26, 92], [80, 12, 50], brick, { texture: bricks }), box([94, 26], [12, 66, 50], brick, { texture: bricks }),
-    box([26, 38], [12, 54, 20], brick, { texture: bricks }), box([26, 62, 20], [12, 30, 15], brick, { texture: bricks }),
-    box([72, 26], [22, 12, 35], brick, { texture: bricks }), box([26, 26], [22, 12, 15], brick, { texture: bricks }),
-    [[112, 20], [20, 110], [66, 20], [20, 64], [20, 20]].map((point) => post(point, 72)),
-    box([16, 14, 46], [100, 12, 3], wood), box([14, 14, 46], [12, 100, 3], wood),
-    edge([[112, 20, 66], [20, 20, 66], [20, 110, 66]], wood.light, 2.4),
-    edge([[66, 19, 4], [111, 19, 44]], wood.light, 2.4),
-    ladder([6, 78, 0], [15, 78, 54]),
-    box([84, 15, 49], [16, 9, 10], brick, { texture: bricks }),
-    at([20, 96, 49], pot(7, 9, iron, stone.light)),
-    at([44, 10], sack(stone), { scale: 0.85 }),
-  ];
-  return {
-    states: { idle: 1.6, working: 1.6, ready: 2 },
-    parts: [
-      { at: [0, 0], art: site, reach: 170, ready: () => ({ alpha: 0 }) },
-      part([8, 40, 74], mallet, { motion: (t) => ({ angle: 60 * Math.abs(wave(t, 1.5)) }), ready: () => ({ alpha: 0 }) }),
-      ...smoke([64, 60, 30], { size: 0.9 }),
-      part([64, 64], [boxShadow([-44, -44], [88, 88, 60]), giftWrapped()], {
-        reach: 130, rest: { alpha: 0 }, ready: (t) => ({ scaleX: 1 - 0.015 * wave(t, 2), scaleY: 1 + 0.03 * wave(t, 2) }),
-      }),
-      ...sparkles([[112, 20, 78], [20, 108, 60], [20, 20, 40], [90, 110, 96]], 'ready'),
-    ],
-  };
-}

@@ -5,8 +5,8 @@ import path from 'node:path';
 import test from 'node:test';
 import zlib from 'node:zlib';
 import { rect, svg } from '../../content/art/svg.js';
-import { Cache } from '../../content/pipeline/cache.js';
-import { writeAssets } from '../../content/pipeline/output.js';
+import { Cache, hashOfFolder } from '../../content/pipeline/cache.js';
+import { isUpToDate, writeAssets } from '../../content/pipeline/output.js';
 import { Pack } from '../../content/pipeline/pack.js';
 
 function workspace(t) {
@@ -16,10 +16,10 @@ function workspace(t) {
   return {
     assets,
     read: (file) => fs.readFileSync(path.join(assets, file)),
-    build(produce) {
+    build(produce, sources) {
       const pack = new Pack();
       produce(pack);
-      return writeAssets(pack, assets, new Cache(path.join(folder, 'cache')));
+      return writeAssets(pack, assets, new Cache(path.join(folder, 'cache')), sources);
     },
   };
 }
@@ -53,6 +53,23 @@ test('a rebuild writes what changed or went missing and removes what is no longe
   assert.deepEqual(await build(produce({ same: '1', changed: '2', lost: '1' })), { written: 2, removed: 1 });
   assert.equal(String(read('changed')), '2');
   assert.deepEqual(fs.readdirSync(assets).sort(), ['changed', 'lost', 'same', 'sheets']);
+});
+
+test('assets are up to date until a source changes or an output is lost', async (t) => {
+  const { build, assets } = workspace(t);
+  const source = path.join(`${assets}-sources`, 'texts', 'shell.js');
+  const sources = () => hashOfFolder(`${assets}-sources`);
+  fs.mkdirSync(path.dirname(source), { recursive: true });
+  fs.writeFileSync(source, 'one');
+  assert.equal(isUpToDate(assets, sources()), false);
+
+  await build((pack) => pack.file('made', '1'), sources());
+  assert.equal(isUpToDate(assets, sources()), true);
+  fs.writeFileSync(source, 'two');
+  assert.equal(isUpToDate(assets, sources()), false);
+  fs.writeFileSync(source, 'one');
+  fs.rmSync(path.join(assets, 'made'));
+  assert.equal(isUpToDate(assets, sources()), false);
 });
 
 test('problems name their entry', async () => {

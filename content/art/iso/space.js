@@ -39,7 +39,13 @@ export const roundShadow = (radius) => softShadow(ellipse(radius * 0.22, radius 
 export function boxShadow([u, v], [du, dv, height]) {
   const reach = Math.min(height * 0.26, 20);
   const [far, end] = [u + du + 2, v + dv + 2];
-  return softShadow(facet([
-    [far, v - 3], [u - 2, v - 3], [u - 2 - reach, v + reach * 0.4], [u - 2 - reach, end + reach * 0.4], [far, end],
-  ]));
+  return softShadow(
+    facet([
+      [far, v - 3],
+      [u - 2, v - 3],
+      [u - 2 - reach, v + reach * 0.4],
+      [u - 2 - reach, end + reach * 0.4],
+      [far, end],
+    ]),
+  );
 }
