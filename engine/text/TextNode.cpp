@@ -72,7 +72,7 @@ void TextNode::setAlignment(TextAlign horizontal, VerticalAlign vertical)
 
 float TextNode::lineHeight() const
 {
-    return lineHeight_ > 0 ? lineHeight_ : font_->lineHeight() * fontSize_;
+    return lineHeight_ > 0 || !font_ ? lineHeight_ : font_->lineHeight() * fontSize_;
 }
 
 void TextNode::setLineHeight(float height)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "display/ui/kit/Text.h"
+
+namespace verdalune::display::ui::kit {
+
+/// The frame of a question, about its origin: a message above a yes button on the right and a no button on the left,
+/// which are named "yes_button" and "no_button".
+class QuestionFrame : public Node
+{
+public:
+    QuestionFrame(std::function<void()> onYes, std::function<void()> onNo);
+
+    /// All texts are shaped. A long message shrinks to stay clear of the buttons.
+    void setMessage(const std::string& text);
+    void setButtonLabels(const std::string& yes, const std::string& no);
+
+private:
+    Label* addButton(const std::string& name, float side, Color color, std::function<void()> action);
+
+    Label* message_;
+    Label* yesLabel_;
+    Label* noLabel_;
+};
+
+} // namespace verdalune::display::ui::kit
