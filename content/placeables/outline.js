@@ -6,40 +6,34 @@ import { render } from '../pipeline/raster.js';
 const OPAQUE = 200;
 const HOTSPOT_MAX_RISE = 125;
 
-/** The height above the origin of the topmost solid pixel of each column. */
+/** The topmost solid pixel of each column as [x, y] about the origin, y up. */
 function skylineOf({ width, height, pixels }, canvas) {
   return Array.from({ length: width }, (_, x) => {
-    for (let y = 0; y < height; y++) if (pixels[(y * width + x) * 4 + 3] > OPAQUE) return -(y + canvas.top);
-    return 0;
+    let y = 0;
+    while (y < height && pixels[(y * width + x) * 4 + 3] <= OPAQUE) y++;
+    return [x + canvas.left, -(y + canvas.top)];
   });
 }
 
-/** Eight points, y up: the three near corners of the footprint, and five along the top from right to left. */
-function polygonOf([cellsU, cellsV], heightAt) {
+/**
+ * `document` shows the look on `canvas`. The polygon has the three near corners of the footprint and five points along
+ * the top. A `flat` look is touched on its footprint only, so that it hides no neighbour.
+ */
+export async function measure(document, canvas, [cellsU, cellsV], flat) {
   const [du, dv] = [cellsU * CELL, cellsV * CELL];
   const farX = dv - du;
-  const backEdge = [
-    [dv, dv / 2],
-    [(dv + farX) / 2, dv / 2 + du / 4],
-    [farX, (du + dv) / 2],
-    [(farX - du) / 2, du / 2 + dv / 4],
-    [-du, du / 2],
-  ];
-  const top = backEdge.map(([x, y]) => [x, Math.max(y + 1, heightAt(x))]);
-  return [[-du, du / 2], [0, 0], [dv, dv / 2], ...top].map((point) => point.map(Math.round));
-}
-
-/** `document` shows the look on `canvas`. A `flat` look is touched on its footprint only, so it hides no neighbour. */
-export async function measure(document, canvas, size, flat) {
+  const backEdgeAt = (x) => (du + dv - Math.abs(x - farX)) / 2;
   const skyline = skylineOf(await render(document, 1), canvas);
-  const band = ((size[0] + size[1]) * CELL) / 7;
-  const heightAt = (x) => {
-    const heights = skyline.filter((_, column) => Math.abs(column + canvas.left - x) <= band).sort((a, b) => a - b);
-    return heights[Math.floor(heights.length * 0.75)]; // Not the highest: a thin spire should not count.
+
+  // How far the picture commonly rises above the footprint near x. Not the most: a thin spire should not count.
+  const topAt = (x) => {
+    const near = skyline.filter(([column]) => Math.abs(column - x) <= (du + dv) / 7 && column > -du && column < dv);
+    const rises = near.map(([column, y]) => y - backEdgeAt(column)).sort((a, b) => a - b);
+    return backEdgeAt(x) + Math.max(1, rises[Math.floor(rises.length * 0.6)]);
   };
-  const [centreX, centreY] = [((size[1] - size[0]) * CELL) / 2, ((size[0] + size[1]) * CELL) / 4];
+  const top = [dv, (dv + farX) / 2, farX, (farX - du) / 2, -du].map((x) => [x, flat ? backEdgeAt(x) + 1 : topAt(x)]);
   return {
-    collision_polygon: polygonOf(size, flat ? () => 0 : heightAt),
-    hotspot: [centreX, Math.round(Math.min(heightAt(centreX), centreY + HOTSPOT_MAX_RISE))],
+    collision_polygon: [[-du, du / 2], [0, 0], [dv, dv / 2], ...top].map((point) => point.map(Math.round)),
+    hotspot: [farX / 2, Math.round(Math.min(topAt(farX / 2), (du + dv) / 4 + HOTSPOT_MAX_RISE))],
   };
 }

@@ -50,7 +50,7 @@ export const silo = () => ({
           ]),
         ),
         place(0, -157, finial()),
-        place(-4, -52, sign('sheaf-of-rice', 17, gold)),
+        place(-4, -52, sign('ear-of-corn', 17, gold)),
       ],
     ),
     onWall(LEFT, [50, 20], door(0, 22, 34)),

@@ -62,8 +62,9 @@ test('an item is touched on every cell of its footprint and not in front of it',
   }
 });
 
-test('a tall crop takes no touches from the field behind it, but a tower is touched on its wall', async () => {
+test('tall crops and pens take no touches from the fields behind them, but a tower is touched on its wall', async () => {
   assert.equal(encloses((await descriptor('crop_corn_ripe')).collision_polygon, [0, 70]), false);
+  assert.equal(encloses((await descriptor('animal_chicken_coop')).collision_polygon, [160, 208]), false);
   assert.equal(encloses((await descriptor('special_silo')).collision_polygon, [0, 160]), true);
 });
 
