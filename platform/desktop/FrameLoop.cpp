@@ -1,5 +1,7 @@
 #include "platform/desktop/FrameLoop.h"
 
+#include "engine/audio/Audio.h"
+
 #include <SDL.h>
 
 #include <thread>
