@@ -19,7 +19,7 @@ namespace support {
 ///     TEST_F(FarmScenario, WheatRipens)
 ///     {
 ///         start("young", R"({"stock":{"crop_wheat":3}})");
-///         player.tap("shop_button");
+///         player.drag("crop_menu_wheat_icon", {garden});
 ///         wait(2 * kHour);
 ///         EXPECT_EQ(server.requests("plant").size(), 1u);
 ///     }
