@@ -105,6 +105,7 @@ TEST_F(GameSceneScenario, RemindersFollowTheEarliestWaitOfTheirKind)
     gameplay::Gameplay& game = gameplay::Gameplay::getInstance();
     const data::GdCrop& wheat = *catalogue.getCrop("crop_wheat");
     game.plantCrop(wheat.id, firstOf("item_special_garden"));
+    core::LocalNotificationManager::getInstance().setProductReadyNotification();
     EXPECT_THAT(reminders("product_ready"), ElementsAre(wheat.growTime));
     EXPECT_THAT(reminders("crop_is_about_to_expire"), ElementsAre(wheat.growTime + wheat.decayTime - 30 * kMinute));
 
