@@ -19,8 +19,8 @@ TEST_F(ConsoleScenario, AToolDrivesTheGameOverAWebSocketAndIsGreetedAgainAfterAR
     startLocally();
 
     const std::string path = engine::files::writableFolder() + "slot-a.json";
-    const std::string talk = "heard [GAME_CLIENT]\nheard Show fps set to1\nheard saved to " + path +
-                             "\nheard okey\nheard [GAME_CLIENT]\n";
+    const std::string talk =
+        "heard [GAME_CLIENT]\nheard Show fps set to1\nheard saved to " + path + "\nheard okey\nheard [GAME_CLIENT]\n";
     EXPECT_TRUE(waitFor([&] { return tool.output().ends_with(talk); })) << tool.output();
     EXPECT_TRUE(engine::Director::instance().showsStatistics());
     EXPECT_EQ(takeRestarts(), 1);

@@ -60,8 +60,8 @@ TEST_F(DiagnosticsScenario, AnAssertionIsPostedAsOneLineAndListedOnTheErrorScene
     EXPECT_EQ(report["Content"].asString(),
               "[" + time + ",test-device]assertion failed! [hay on fire] [Barn.cpp in function store line 7]");
     EXPECT_EQ(report["playerId"].asInt64(), account.playerId);
-    EXPECT_THAT(shownLines(), ElementsAre(StartsWith("Built at "), "device id is test-device", "Assertion failed:",
-                                          "hay on fire", "Barn.cpp", "[line 7] store"));
+    EXPECT_THAT(shownLines(), ElementsAre(StartsWith("Built at "), "device id is test-device",
+                                          "Assertion failed:", "hay on fire", "Barn.cpp", "[line 7] store"));
     const auto labels = stage.shown<engine::Label>();
     EXPECT_FLOAT_EQ(labels[1]->cascadeBox().maxY(), labels[0]->cascadeBox().y);
     stage.snap("shell/error");

@@ -96,9 +96,12 @@ TEST_F(GameSceneScenario, RemindersFollowTheEarliestWaitOfTheirKind)
         {"id":"item_factory_bakery", "x":-10, "y":186, "stages":["started"], "product":"factory_bakery_product_bread"},
         {"id":"item_factory_dairy", "x":-3, "y":179, "builtAgo":0}]})");
     const data::GameData& catalogue = data::GameData::getInstance();
-    const auto near = [](int seconds) { return ElementsAre(testing::AllOf(testing::Le(seconds), testing::Ge(seconds - 2))); };
+    const auto near = [](int seconds) {
+        return ElementsAre(testing::AllOf(testing::Le(seconds), testing::Ge(seconds - 2)));
+    };
     EXPECT_THAT(reminders("return_to_game"), ElementsAre(3 * kDay));
-    EXPECT_THAT(reminders("product_ready"), near(catalogue.getFactoryProduct("factory_bakery_product_bread")->processTime));
+    EXPECT_THAT(reminders("product_ready"),
+                near(catalogue.getFactoryProduct("factory_bakery_product_bread")->processTime));
     EXPECT_THAT(reminders("factory_ready"), near(catalogue.getItem("item_factory_dairy")->buildTime));
     EXPECT_THAT(reminders("crop_is_about_to_expire"), ElementsAre());
 
