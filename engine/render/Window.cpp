@@ -19,16 +19,18 @@ bool Window::startVideo() const
 {
     if (kind_ == Kind::OFF_SCREEN)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return false;
 
-    // Without a display SDL quietly falls back on a driver that shows nothing.
-    const std::string driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-        SDL_SetError("there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
-        return false;
+    // Without a display SDL would quietly fall back on a driver that shows nothing.
+    const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (isDriverChosen || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return false;
+        const std::string driver = SDL_GetCurrentVideoDriver();
+        if (isDriverChosen || (driver != "offscreen" && driver != "dummy"))
+            return true;
     }
-    return true;
+    SDL_SetError("there is no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)");
+    return false;
 }
 
 bool Window::open(const std::string& title)

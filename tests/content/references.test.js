@@ -16,6 +16,8 @@ const texts = new Map(JSON.parse(pack.files.get('strings.json').data).strings.ma
 const FILE_NAME = /"(\w[^"%\n]*\/[^"%\n]+\.(?:png|json|plist|zqm|atlas|txt)|\w[^"%\n]*\.(?:ogg|mp3|ttf))"/g;
 const TEXT_CALL = String.raw`(?:StringsData::getInstance\(\)\.getString|\b(?:text|\w+Text))\(\s*"([a-z]\w+)"\s*\)`;
 const FORMAT_CALL = String.raw`stringFormat\(\s*[\w:]*?${TEXT_CALL}`;
+const KIT_FORMAT_CALL = /\b(?:text|rawText)\(\s*"([a-z]\w+)"(?=,)/g;
+const FRAME_CALL = /\badd(?:Title|HelpButton)\(\s*"(\w+)"(?:,\s*"(\w+)")?/g;
 
 const placeholders = (text) => text.replaceAll('%%', '').match(/%[-0-9.]*l*[a-z]/g) ?? [];
 
@@ -34,8 +36,11 @@ function* brokenReferences(source) {
   for (const [, name] of source.matchAll(FILE_NAME)) {
     if (!files.some((file) => file === name || file.endsWith(`/${name}`))) yield `no file ${name}`;
   }
-  for (const [, id] of source.matchAll(new RegExp(TEXT_CALL, 'g'))) if (!texts.has(id)) yield `no text ${id}`;
-  for (const { 0: call, 1: id, index } of source.matchAll(new RegExp(FORMAT_CALL, 'g'))) {
+  const matches = (...patterns) => patterns.flatMap((pattern) => [...source.matchAll(new RegExp(pattern, 'g'))]);
+  for (const [, ...ids] of matches(TEXT_CALL, KIT_FORMAT_CALL, FRAME_CALL)) {
+    for (const id of ids) if (id && !texts.has(id)) yield `no text ${id}`;
+  }
+  for (const { 0: call, 1: id, index } of matches(FORMAT_CALL, KIT_FORMAT_CALL)) {
     const given = remainingArguments(source, index + call.length);
     if (texts.has(id) && placeholders(texts.get(id)).length !== given) yield `text ${id} is given ${given} arguments`;
   }
@@ -44,12 +49,14 @@ function* brokenReferences(source) {
 test('a missing file, a missing text and a wrong count of arguments are each found', () => {
   const source = `play("sfx/bgm.mp3"); play("0 silence.ogg"); sprite("ui/nothing.png"); kit::text("never_written");
     stringFormat(kit::text("chat_menu_time_days_before"), max(a, b));
-    stringFormat(text("clan_chat_menu_notification_member_promoted"), name(role, ","));`;
+    stringFormat(text("clan_chat_menu_notification_member_promoted"), name(role, ","));
+    kit::text("levelRequiredText", level, 2);`;
   assert.deepEqual([...brokenReferences(source)], [
     'no file 0 silence.ogg',
     'no file ui/nothing.png',
     'no text never_written',
     'text clan_chat_menu_notification_member_promoted is given 1 arguments',
+    'text levelRequiredText is given 2 arguments',
   ]);
 });
 
