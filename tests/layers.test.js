@@ -23,7 +23,7 @@ const FLOORS = [
   ['engine/', 0],
   ['platform/', 0],
 ];
-const SYSTEM_HEADER = /^(SDL|GLES2\/|ft2build|freetype\/|raqm|curl\/|boost\/|openssl\/|jni\.h)/;
+const SYSTEM_HEADER = /^(SDL|GLES2\/|ft2build|freetype\/|raqm|curl\/|boost\/|jni\.h)/;
 
 const floorOf = (file) => FLOORS.find(([folder]) => file.startsWith(folder))[1];
 
