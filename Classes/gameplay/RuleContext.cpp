@@ -92,4 +92,9 @@ std::int64_t cooldownEndOf(const QuestSlot& slot)
     return std::int64_t{slot.cooldownStartTime} + catalogue().getCurrentQuestSlotCoolDownTime();
 }
 
+bool isDonationCooldownOver()
+{
+    return now() >= world().getLastDonationRequestTime() + catalogue().getDonationCoolDownTime();
+}
+
 } // namespace verdalune::gameplay::rules

@@ -57,6 +57,7 @@ inline bool isFactoryOrCoop(const data::GdItem& item)
 }
 
 std::int64_t cooldownEndOf(const QuestSlot& slot);
+bool isDonationCooldownOver();
 
 /// The lines to take out of the stores for a recipe or a quest.
 template <class Item>

@@ -87,7 +87,7 @@ Result MechanicCheck::checkClaimDonation() const
 
 Result MechanicCheck::checkSkipDonation() const
 {
-    return payableInRainbow(world().getSkipDonationCooldownRainbowPrice());
+    return isDonationCooldownOver() ? VALID : payableInRainbow(world().getSkipDonationCooldownRainbowPrice());
 }
 
 } // namespace verdalune::gameplay

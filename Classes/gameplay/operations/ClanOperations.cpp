@@ -97,7 +97,7 @@ bool Gameplay::handleDonation(int slotId, std::string productId, int level, bool
 
 bool Gameplay::skipDonationCoolDownTime(bool useVideoAd)
 {
-    if (now() >= world().getLastDonationRequestTime() + catalogue().getDonationCoolDownTime())
+    if (isDonationCooldownOver())
         return true;
     expectValid(waivedByAdvert(checks().checkSkipDonation(), useVideoAd));
     if (!useVideoAd)
