@@ -5,6 +5,7 @@
 #include "core/events/LifecycleEvents.h"
 #include "core/events/ViewMessages.h"
 #include "data/StringsData.h"
+#include "display/ui/UiManager.h"
 #include "engine/scene/Director.h"
 #include "gameplay/WorldState.h"
 #include "utils/ScreenTrace.h"
@@ -48,12 +49,14 @@ GameScene* GameScene::create()
 
 void GameScene::resetViewServices()
 {
+    display::ui::UiManager::getInstance().reset();
     Game::getInstance().tweener.reset();
 }
 
 void GameScene::onEntered()
 {
     buildLayers();
+    display::ui::UiManager::getInstance().init(uiLayer_, nullptr);
     listenForGroundSwitches();
     scheduleUpdate();
     timers().every("updatePerSec", 1, [this] { updatePerSec(); });

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/events/ViewMessages.h"
 #include "engine/base/Geometry.h"
 
-#include <functional>
 #include <string>
 
 /// Requests to show the small popups that every screen shares. Positions are screen points.
@@ -19,14 +19,6 @@ struct ShowOnScreenTextMessage
 struct ShowRainbowConsumeConfirm
 {
     engine::Vec2 position;
-};
-
-/// The text is given unshaped; either callback may be empty.
-struct ShowYesNoDialogMessage
-{
-    std::string text;
-    std::function<void()> yes;
-    std::function<void()> no;
 };
 
 /// Both are ids of the text table.
