@@ -9,7 +9,7 @@ constexpr Vec2 kFillCorner{0, -118};
 constexpr float kMinimumFill = 21;
 constexpr Vec2 kCapacityPosition{-22, -3};
 constexpr Vec2 kUsedPosition{12, -135};
-constexpr auto kNumberStyle = kit::outlined(20).withOutline({38, 38, 38}, 2);
+constexpr kit::TextStyle kNumberStyle{.size = 20, .outline = 2, .outlineColor = {38, 38, 38}};
 
 } // namespace
 
