@@ -4,7 +4,7 @@
 
 import { darken, INK, lighten, mix, palette, tones } from '../art/palette.js';
 import {
-  blurred, circle, defined, element, ellipse, faded, group, line, linearGradient, path, place, polygon, rect, star,
+  blurred, circle, defined, element, ellipse, faded, group, lettering, line, linearGradient, path, place, polygon, rect, star,
   stroke, svg, times,
 } from '../art/svg.js';
 
@@ -19,6 +19,8 @@ export const paints = {
   orange: { light: '#ffcb5c', base: '#f99a26', dark: '#d06a16', line: '#7c3c10' },
   gold: { light: '#fff0a0', base: '#fcc934', dark: '#dc9016', line: '#85500f' },
   turquoise: { light: '#5fdad2', base: '#1fa9b0', dark: '#137c8a', line: '#0c4a58' },
+  walnut: { light: '#efbb74', base: '#80502c', dark: '#5f371d', line: '#5f351a' },
+  lime: { light: '#d3ff8a', base: '#86e63a', dark: '#62b92f', line: '#245418' },
   grey: tones('#aaa59f', '#cfcbc5', '#827c78'),
 };
 
@@ -221,3 +223,33 @@ export function sign(name, paint, scale = 1) {
 export const signButton = (size, paint, name) => (
   centred(size, size, [medallion(size / 2 - 2, paint), place(0, -0.5, sign(name, paint, size / 54))])
 );
+
+/** The rim of an empty bar. Its window is only tinted, because some screens draw it over the filling. */
+export function trough(x, y, width, height, rim, radius = Math.min(width, height) / 2) {
+  const outline = (style) => rect(x, y, width, height, style, radius);
+  return [
+    outline({ fill: palette.walnut.dark, opacity: 0.3 }),
+    outline(stroke(paints.wood.line, rim + 2.6)),
+    linearGradient([paints.cream.light, paints.sand.base], (fill) => outline(stroke(fill, rim))),
+  ];
+}
+
+/** White Persian lettering with a thick edge, centred on (x, y). */
+export const caption = (x, y, size, words, edge) => [
+  lettering(x, y + size * 0.3 + size / 16, size, words, stroke(edge, size / 5, edge)),
+  lettering(x, y + size * 0.3, size, words, stroke(edge, size / 5, edge)),
+  lettering(x, y + size * 0.3, size, words, '#ffffff'),
+];
+
+/** A striped awning with a scalloped edge; its origin is the middle of its upper edge. */
+export function awning(width, height, stripes, paint = paints.red) {
+  const step = width / stripes;
+  return times(stripes, (index) => {
+    const [left, tone] = [index * step - width / 2, index % 2 ? paints.cream : paint];
+    const slope = [[left * 0.88, 0], [(left + step) * 0.88, 0], [left + step, height], [left, height]];
+    return [
+      path(`M${left} ${height}h${step}v${step * 0.1}a${step / 2} ${step * 0.42} 0 0 1 ${-step} 0z`, tone.dark),
+      polygon(slope, index % 2 ? tone.light : tone.base),
+    ];
+  });
+}

@@ -1,13 +1,13 @@
 // The frames, plates, buttons and badges that all menus share.
 
-import { mix, palette, tones } from '../art/palette.js';
+import { mix } from '../art/palette.js';
 import { circle, linearGradient, path, place, rect, stroke, svg } from '../art/svg.js';
 import {
   addPictures, barFill, boxed, centred, creamPanel, diamond, glossyButton, inCorners, inset, mirrored, paints, pendant,
-  plate, roundButton, sign, signButton, tileBand, well, woodFrame,
+  plate, roundButton, sign, signButton, tileBand, trough, well, woodFrame,
 } from './draw.js';
 
-const { blue, cream, gold, green, grey, red, sand, turquoise, wood } = paints;
+const { blue, cream, gold, grey, red, sand, turquoise, wood } = paints;
 
 /** The dialog's buttons are deep, because their labels are pale green and pale red. */
 const DEEP_GREEN = { light: '#4fa838', base: '#26802b', dark: '#19591f', line: '#103a15' };
@@ -79,13 +79,8 @@ const buttons = {
 const gauges = {
   shop_menu_new_items_count_back: badge(34),
   social_feed_new_item_count_back: badge(24),
-  // Some menus draw the bar over its fill, so its window is only tinted.
-  time_bar: svg(82, 18, [
-    rect(3, 3, 76, 12, { fill: palette.walnut.dark, opacity: 0.3 }, 6),
-    rect(3, 3, 76, 12, stroke(wood.line, 5), 6),
-    rect(3, 3, 76, 12, stroke(cream.base, 2.4), 6),
-  ]),
-  time_bar_fill: boxed(barFill, 9, 8, tones('#86e63a', '#c9fb7a', green.base)),
+  time_bar: svg(82, 18, trough(3, 3, 76, 12, 2.4)),
+  time_bar_fill: boxed(barFill, 9, 8, paints.lime),
 };
 
 export default function (pack) {
