@@ -81,7 +81,7 @@ const STICKERS = [
   'rooster', 'cow-face', 'ewe', 'front-facing-baby-chick', 'sunflower', 'red-apple', 'watermelon', 'cat-face',
   'rabbit-face', 'tractor', 'tulip', 'honeybee', 'horse-face', 'dog-face', 'fox', 'owl', 'camel', 'peacock', 'lion',
   'tiger-face', 'bear', 'panda', 'butterfly', 'lady-beetle', 'tropical-fish', 'rose', 'strawberry', 'teapot',
-  'sun-with-face', 'unicorn', 'sheaf-of-rice', 'money-bag', 'heart-with-ribbon', 'crown', 'glass-of-milk',
+  'sun-with-face', 'unicorn', 'sheaf-of-rice', 'balance-scale', 'heart-with-ribbon', 'crown', 'glass-of-milk',
   'national-park',
 ];
 

@@ -17,7 +17,7 @@ const onCloth = (body) => clipped(path(CLOTH), body);
 
 /** An icon of the icon set in pale greys, ready to be tinted. */
 function charge(name) {
-  const channel = '0.26 0.5 0.1 0 0.42 ';
+  const channel = '0.24 0.44 0.08 0 0.52 ';
   const pale = element('feColorMatrix', { values: `${channel.repeat(3)}0 0 0 1 0` });
   const drawing = defined('filter', { colorInterpolationFilters: 'sRGB' }, pale, (filter) =>
     group({ filter }, emoji(name, 0, -3, 62)));

@@ -30,7 +30,7 @@ export const faced = (box, width, height, paint, body) =>
 export function rays(radius, colour) {
   const ray = (index) => {
     const half = radius * (index % 2 ? 0.07 : 0.14);
-    return place(0, 0, polygon([[0, 0], [-half, -radius], [half, -radius]]), { rotate: index * 22.5 });
+    return polygon([[0, 0], [-half, -radius], [half, -radius]], { transform: `rotate(${index * 22.5})` });
   };
   const glow = (size, opacity) =>
     radialGradient([[0, lighten(colour, 0.7), opacity], [0.5, colour, opacity * 0.7], [1, colour, 0]], (fill) =>

@@ -2,6 +2,7 @@
 
 import { INK } from '../art/palette.js';
 import { blurred, circle, faded, path, place, rect, stroke, svg, times } from '../art/svg.js';
+import { ICON_SIDE, productDrawing } from '../products/icons.js';
 import {
   addPictures, centred, diamond, glossyButton, inCorners, inset, medallion, mirrored, paints, plate, rosette,
   roundButton, sign, signButton, well,
@@ -28,14 +29,15 @@ const coolingSlot = svg(515, 85, [
 
 const timerPlate = (width, height) => [plate(width, height, wood, 14), place(4, 4, well(width - 8, height - 10, DEEP_TILE, 10))];
 
+const product = (id) => place(0, 0, productDrawing(id), { scale: 100 / ICON_SIDE });
 const MISSIONS = [
-  ['sheaf-of-rice', blue],
-  ['scroll', turquoise],
-  ['wrapped-gift', green],
-  ['bread', red],
-  ['handshake', blue],
+  [product('crop_wheat'), blue],
+  [fromSet('scroll'), turquoise],
+  [present(gold), green],
+  [product('factory_bakery_product_bread'), red],
+  [fromSet('handshake'), blue],
 ];
-const missionIcon = ([subject, paint]) => centred(78, 78, [medallion(36, paint), emblem(fromSet(subject), 0, -1, 44)]);
+const missionIcon = ([subject, paint]) => centred(78, 78, [medallion(36, paint), emblem(subject, 0, -1, 46)]);
 
 const divider = mirrored([
   rect(22, -0.75, 90, 1.5, sand.dark),
