@@ -25,7 +25,7 @@ const topPanel = svg(670, 85, [
 
 const memberRow = (paint) => svg(480, 60, place(0, 2, plate(480, 56, paint, 14)));
 
-const ring = centred(136, 136, [circle(0, 0, 64, { ...white(0.18), stroke: WHITE, strokeWidth: 5 })]);
+const ring = centred(136, 136, [circle(0, 0, 64, white(0.15)), circle(0, 0, 64, stroke(WHITE, 4))]);
 
 /** Covers the left half of the strip of tabs; the game mirrors it for the right one. */
 const selectedHalf = svg(222, 65, [
