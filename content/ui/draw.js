@@ -4,8 +4,24 @@
 
 import { darken, INK, lighten, mix, palette, tones } from '../art/palette.js';
 import {
-  blurred, circle, defined, element, ellipse, faded, group, lettering, line, linearGradient, path, place, polygon, rect, star,
-  stroke, svg, times,
+  blurred,
+  circle,
+  defined,
+  element,
+  ellipse,
+  faded,
+  group,
+  lettering,
+  line,
+  linearGradient,
+  path,
+  place,
+  polygon,
+  rect,
+  star,
+  stroke,
+  svg,
+  times,
 } from '../art/svg.js';
 
 /** The paints of the interface; the rest come straight from the palette. */
@@ -36,9 +52,8 @@ export const centred = (width, height, body) => svg(width, height, body, { left:
 export const boxed = (box, width, height, ...rest) => svg(width, height, box(width, height, ...rest));
 
 /** A rounded rectangle `by` inside the box. */
-export const inset = (width, height, by, radius, style) => (
-  rect(by, by, width - 2 * by, height - 2 * by, style, Math.max(radius - by, 1))
-);
+export const inset = (width, height, by, radius, style) =>
+  rect(by, by, width - 2 * by, height - 2 * by, style, Math.max(radius - by, 1));
 
 export const white = (opacity) => ({ fill: '#ffffff', opacity });
 
@@ -48,12 +63,24 @@ export const softShadow = (shape, spread = 1.5) => faded(0.35, blurred(spread, g
 export function outlined(body, width = 1.6, colour = INK) {
   const steps = [
     element('feGaussianBlur', { in: 'SourceAlpha', stdDeviation: width * 0.62 }),
-    element('feComponentTransfer', { result: 'grown' }, element('feFuncA', { type: 'linear', slope: 12, intercept: -0.5 })),
+    element(
+      'feComponentTransfer',
+      { result: 'grown' },
+      element('feFuncA', { type: 'linear', slope: 12, intercept: -0.5 }),
+    ),
     element('feOffset', { dy: width * 0.5, result: 'dropped' }),
-    element('feMerge', { result: 'edge' }, ['grown', 'dropped'].map((name) => element('feMergeNode', { in: name }))),
+    element(
+      'feMerge',
+      { result: 'edge' },
+      ['grown', 'dropped'].map((name) => element('feMergeNode', { in: name })),
+    ),
     element('feFlood', { floodColor: colour }),
     element('feComposite', { in2: 'edge', operator: 'in', result: 'line' }),
-    element('feMerge', {}, ['line', 'SourceGraphic'].map((name) => element('feMergeNode', { in: name }))),
+    element(
+      'feMerge',
+      {},
+      ['line', 'SourceGraphic'].map((name) => element('feMergeNode', { in: name })),
+    ),
   ];
   const region = { x: '-30%', y: '-30%', width: '160%', height: '160%', colorInterpolationFilters: 'sRGB' };
   return defined('filter', region, steps, (filter) => group({ filter }, body));
@@ -82,7 +109,10 @@ export function well(width, height, paint, radius = 12) {
 /** A shiny, chunky button. */
 export function glossyButton(width, height, paint, radius = Math.min(14, height / 3)) {
   const lip = Math.min(5, height / 11);
-  const shine = [[0, '#ffffff', 0.5], [1, '#ffffff', 0.08]];
+  const shine = [
+    [0, '#ffffff', 0.5],
+    [1, '#ffffff', 0.08],
+  ];
   return [
     inset(width, height, 0, radius, paint.line),
     inset(width, height, 1.6, radius, paint.dark),
@@ -107,16 +137,21 @@ export function roundButton(radius, paint) {
     circle(0, 0, radius, paint.line),
     circle(0, 0, face, paint.dark),
     linearGradient([paint.light, paint.base, paint.base], (fill) => ellipse(0, -lip / 2, face, face - lip / 2, fill)),
-    linearGradient([[0, '#ffffff', 0.55], [1, '#ffffff', 0]], (fill) => (
-      ellipse(0, -radius * 0.42, radius * 0.66, radius * 0.44, fill)
-    )),
+    linearGradient(
+      [
+        [0, '#ffffff', 0.55],
+        [1, '#ffffff', 0],
+      ],
+      (fill) => ellipse(0, -radius * 0.42, radius * 0.66, radius * 0.44, fill),
+    ),
   ];
 }
 
 /** A disc of `paint` in a studded golden ring, about the origin, with room for its shadow 3 below. */
 export function medallion(radius, paint, ring = paints.gold) {
   const rim = Math.max(4.5, radius * 0.15);
-  const stud = (index) => place(0, 0, circle(0, rim / 2 + 0.9 - radius, rim * 0.17, ring.dark), { rotate: index * 22.5 });
+  const stud = (index) =>
+    place(0, 0, circle(0, rim / 2 + 0.9 - radius, rim * 0.17, ring.dark), { rotate: index * 22.5 });
   return [
     softShadow(circle(0, 2, radius - 0.5), 1),
     circle(0, 0, radius, ring.line),
@@ -136,14 +171,27 @@ export const rosette = (x, y, radius, paint = paints.turquoise) => [
   circle(x, y, radius * 0.32, stroke(paints.gold.line, radius / 14, paints.gold.base)),
 ];
 
-export const diamond = (x, y, radius, style) => (
-  polygon([[x, y - radius], [x + radius, y], [x, y + radius], [x - radius, y]], style)
-);
+export const diamond = (x, y, radius, style) =>
+  polygon(
+    [
+      [x, y - radius],
+      [x + radius, y],
+      [x, y + radius],
+      [x - radius, y],
+    ],
+    style,
+  );
 
 /** Draws `body`, made for the upper left corner of a box, in all four. */
-export const inCorners = (width, height, body) => [[1, 1], [-1, 1], [1, -1], [-1, -1]].map(([x, y]) => (
-  group({ transform: `translate(${x < 0 ? width : 0} ${y < 0 ? height : 0}) scale(${x} ${y})` }, body)
-));
+export const inCorners = (width, height, body) =>
+  [
+    [1, 1],
+    [-1, 1],
+    [1, -1],
+    [-1, -1],
+  ].map(([x, y]) =>
+    group({ transform: `translate(${x < 0 ? width : 0} ${y < 0 ? height : 0}) scale(${x} ${y})` }, body),
+  );
 
 /** `body` and its mirror image about x = 0. */
 export const mirrored = (body) => [body, place(0, 0, body, { flip: true })];
@@ -154,6 +202,7 @@ export function woodFrame(width, height, radius = 20) {
   return [
     plate(width, height, wood, radius, 4),
     place(0, 0.5, inset(width, height - 4, 6, radius, { ...stroke(wood.dark, 0.9), opacity: 0.55 })),
+    inCorners(width, height - 2, circle(15, 15, 2.8, stroke(wood.line, 0.9, paints.gold.light))),
   ];
 }
 
@@ -172,12 +221,11 @@ export function tileBand(width, height, paint = paints.turquoise) {
   const { gold } = paints;
   const outline = (by) => {
     const [x, y] = [width / 2 - by * 1.4, height / 2 - by];
-    const end = (side) => (
+    const end = (side) =>
       `Q${side * (x - y * 0.42)} ${-side * y} ${side * (x - y * 0.42)} ${-side * y * 0.5}` +
       `Q${side * (x - y * 0.3)} ${-side * y * 0.16} ${side * x} 0` +
       `Q${side * (x - y * 0.3)} ${side * y * 0.16} ${side * (x - y * 0.42)} ${side * y * 0.5}` +
-      `Q${side * (x - y * 0.42)} ${side * y} ${side * (x - y)} ${side * y}`
-    );
+      `Q${side * (x - y * 0.42)} ${side * y} ${side * (x - y)} ${side * y}`;
     return `M${y - x} ${-y}H${x - y}${end(1)}H${y - x}${end(-1)}z`;
   };
   return [
@@ -193,8 +241,22 @@ export function tileBand(width, height, paint = paints.turquoise) {
 
 /** A bead on a short chain, hanging from (x, y). */
 export const pendant = (x, y, length, paint = paints.turquoise) => [
-  line([[x, y], [x, y + length]], paints.gold.line, 2.6),
-  line([[x, y], [x, y + length]], paints.gold.base, 1.1),
+  line(
+    [
+      [x, y],
+      [x, y + length],
+    ],
+    paints.gold.line,
+    2.6,
+  ),
+  line(
+    [
+      [x, y],
+      [x, y + length],
+    ],
+    paints.gold.base,
+    1.1,
+  ),
   place(x, y + length, [
     path('M0-3q7 6 0 12q-7-6 0-12z', stroke(paint.line, 1.1, paint.base)),
     circle(-0.9, 2, 1.1, white(0.8)),
@@ -213,22 +275,28 @@ const SIGNS = {
 
 /** A white sign, edged to stand out on `paint`, about the origin. */
 export function sign(name, paint, scale = 1) {
-  return place(0, 0, [
-    place(0, 0.7, path(SIGNS[name], stroke(darken(paint.dark, 0.25), 7.6))),
-    path(SIGNS[name], stroke('#ffffff', 4.8)),
-  ], { scale });
+  return place(
+    0,
+    0,
+    [
+      place(0, 0.7, path(SIGNS[name], stroke(darken(paint.dark, 0.25), 7.6))),
+      path(SIGNS[name], stroke('#ffffff', 4.8)),
+    ],
+    { scale },
+  );
 }
 
 /** A whole picture: a round button with a sign. */
-export const signButton = (size, paint, name) => (
-  centred(size, size, [medallion(size / 2 - 2, paint), place(0, -0.5, sign(name, paint, size / 54))])
-);
+export const signButton = (size, paint, name) =>
+  centred(size, size, [medallion(size / 2 - 2, paint), place(0, -0.5, sign(name, paint, size / 54))]);
 
-/** The rim of an empty bar. Its window is only tinted, because some screens draw it over the filling. */
-export function trough(x, y, width, height, rim, radius = Math.min(width, height) / 2) {
+const TINTED_GLASS = { fill: '#05506b', opacity: 0.36 };
+
+/** The rim of an empty bar. Its `glass` is only tinted by default, for the screens that draw it over the filling. */
+export function trough(x, y, width, height, rim, radius = Math.min(width, height) / 2, glass = TINTED_GLASS) {
   const outline = (style) => rect(x, y, width, height, style, radius);
   return [
-    outline({ fill: palette.walnut.dark, opacity: 0.3 }),
+    outline(glass),
     outline(stroke(paints.wood.line, rim + 2.6)),
     linearGradient([paints.cream.light, paints.sand.base], (fill) => outline(stroke(fill, rim))),
   ];
@@ -246,7 +314,12 @@ export function awning(width, height, stripes, paint = paints.red) {
   const step = width / stripes;
   return times(stripes, (index) => {
     const [left, tone] = [index * step - width / 2, index % 2 ? paints.cream : paint];
-    const slope = [[left * 0.88, 0], [(left + step) * 0.88, 0], [left + step, height], [left, height]];
+    const slope = [
+      [left * 0.88, 0],
+      [(left + step) * 0.88, 0],
+      [left + step, height],
+      [left, height],
+    ];
     return [
       path(`M${left} ${height}h${step}v${step * 0.1}a${step / 2} ${step * 0.42} 0 0 1 ${-step} 0z`, tone.dark),
       polygon(slope, index % 2 ? tone.light : tone.base),

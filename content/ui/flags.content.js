@@ -12,7 +12,11 @@ const WHITE = '#ffffff';
 const SHADE = '#b4b4b4';
 const CLOTH = 'M-39-50H39V22C39 40 14 42 0 56C-14 42-39 40-39 22z';
 
+/** The HUD shrinks a pattern by this much. */
+const HUD_SCALE = 0.5022;
+
 const layer = (body) => centred(110, 130, body);
+const hudLayer = (body) => centred(56, 66, place(0, 0, body, { scale: HUD_SCALE }));
 const onCloth = (body) => clipped(path(CLOTH), body);
 
 /** An icon of the icon set in pale greys, ready to be tinted. */
@@ -72,4 +76,9 @@ export default function (pack) {
     clan_flag_light: layer(light),
     ...Object.fromEntries(patterns.map((body, index) => [`clan_menu_flag_patterns/${index + 1}`, layer(body)])),
   }, { group: 'flags' });
+  addPictures(pack, {
+    clan_hud_clan_flag_back: hudLayer(back),
+    clan_hud_clan_flag_fill: hudLayer(path(CLOTH, WHITE)),
+    clan_hud_clan_flag_light: hudLayer(light),
+  });
 }

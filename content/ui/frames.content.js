@@ -3,8 +3,26 @@
 import { mix } from '../art/palette.js';
 import { circle, linearGradient, path, place, rect, stroke, svg } from '../art/svg.js';
 import {
-  addPictures, barFill, boxed, centred, creamPanel, diamond, glossyButton, inCorners, inset, mirrored, paints, pendant,
-  plate, roundButton, sign, signButton, tileBand, trough, well, woodFrame,
+  addPictures,
+  barFill,
+  boxed,
+  centred,
+  creamPanel,
+  diamond,
+  glossyButton,
+  inCorners,
+  inset,
+  mirrored,
+  paints,
+  pendant,
+  plate,
+  roundButton,
+  sign,
+  signButton,
+  tileBand,
+  trough,
+  well,
+  woodFrame,
 } from './draw.js';
 
 const { blue, cream, gold, grey, red, sand, turquoise, wood } = paints;
@@ -16,28 +34,39 @@ const NIGHT = { light: turquoise.base, base: '#14616e', dark: '#0f4e5a', line: '
 const SLOT = { light: '#fffaea', base: '#f3dfb0', dark: '#dfc088', line: '#c49c60' };
 const ROW = { light: '#fff7de', base: '#f8e5b8', dark: '#e0bf84', line: '#a87840' };
 
-const SHEEN = [[0, '#ffffff', 0.4], [0.33, '#ffffff', 0.14], [0.67, '#ffffff', 0], [1, '#ffffff', 0]];
-const highlight = svg(60, 60, linearGradient(SHEEN, (fill) => inset(60, 60, 1, 18, fill)));
+const SHEEN = [
+  [0, '#ffffff', 0.4],
+  [0.33, '#ffffff', 0.14],
+  [0.67, '#ffffff', 0],
+  [1, '#ffffff', 0],
+];
+const highlight = svg(
+  60,
+  60,
+  linearGradient(SHEEN, (fill) => inset(60, 60, 1, 18, fill)),
+);
 
 const body = svg(60, 60, [
   plate(60, 60, sand, 14, 1.5),
   inCorners(60, 60, diamond(11, 11, 3.6, stroke(turquoise.dark, 0.8, turquoise.base))),
 ]);
 
-const titlePlate = svg(295, 76, place(147.5, 26, [
-  mirrored([pendant(100, 20, 9), pendant(116, 20, 4, red)]),
-  tileBand(293, 48),
-]));
+const titlePlate = svg(
+  295,
+  76,
+  place(147.5, 26, [mirrored([pendant(100, 20, 9), pendant(116, 20, 4, red)]), tileBand(293, 48)]),
+);
 
 /** A card in a thin wooden rim. */
 const card = (size, paint = cream) =>
   svg(size, size, [plate(size, size, wood, 16), place(5, 5, well(size - 10, size - 12, paint, 11))]);
 
-const badge = (size) => centred(size, size, [
-  circle(0, 0, size / 2, red.line),
-  circle(0, 0, size / 2 - 1, '#ffffff'),
-  roundButton(size / 2 - 2.4, { ...red, light: red.base, line: red.base }),
-]);
+const badge = (size) =>
+  centred(size, size, [
+    circle(0, 0, size / 2, red.line),
+    circle(0, 0, size / 2 - 1, '#ffffff'),
+    roundButton(size / 2 - 2.4, { ...red, light: red.base, line: red.base }),
+  ]);
 
 const frames = {
   'storage_menu/storage_menu_layer_1': boxed(woodFrame, 72, 72),
@@ -45,7 +74,11 @@ const frames = {
   'storage_menu/storage_menu_highlight': highlight,
   'storage_menu/storage_title_back': titlePlate,
   'storage_menu/storage_slot': boxed(well, 48, 48, SLOT, 13),
-  'storage_menu/dotdotdot': centred(40, 14, [-13, 0, 13].map((x) => circle(x, 0, 4, mix(SLOT.line, SLOT.dark, 0.3)))),
+  'storage_menu/dotdotdot': centred(
+    40,
+    14,
+    [-13, 0, 13].map((x) => circle(x, 0, 4, mix(SLOT.line, SLOT.dark, 0.3))),
+  ),
   quest_menu_tabs_outer: body,
   quest_menu_tab_inner: boxed(creamPanel, 90, 90),
   quest_menu_selected_tab: svg(146, 5, rect(0, 0, 146, 5, sand.base)),
@@ -79,14 +112,18 @@ const buttons = {
 const gauges = {
   shop_menu_new_items_count_back: badge(34),
   social_feed_new_item_count_back: badge(24),
-  time_bar: svg(82, 18, trough(3, 3, 76, 12, 2.4)),
+  time_bar: svg(82, 18, trough(3, 3, 76, 12, 2.4, 6, paints.walnut.dark)),
   time_bar_fill: boxed(barFill, 9, 8, paints.lime),
 };
 
 export default function (pack) {
   addPictures(pack, { ...frames, ...buttons, ...gauges });
-  addPictures(pack, {
-    black_pixel: svg(1, 1, rect(0, 0, 1, 1, '#000000')),
-    white_pixel: svg(1, 1, rect(0, 0, 1, 1, '#ffffff')),
-  }, {});
+  addPictures(
+    pack,
+    {
+      black_pixel: svg(1, 1, rect(0, 0, 1, 1, '#000000')),
+      white_pixel: svg(1, 1, rect(0, 0, 1, 1, '#ffffff')),
+    },
+    {},
+  );
 }

@@ -2,26 +2,45 @@
 
 import { linearGradient, path, place, rect, stroke, svg } from '../art/svg.js';
 import {
-  addPictures, barFill, boxed, centred, inset, medallion, mirrored, paints, plate, roundButton, sign, signButton,
-  softShadow, tileStar, trough, well, white,
+  addPictures,
+  barFill,
+  boxed,
+  centred,
+  inset,
+  medallion,
+  mirrored,
+  paints,
+  plate,
+  roundButton,
+  sign,
+  signButton,
+  softShadow,
+  tileStar,
+  trough,
+  well,
+  white,
 } from './draw.js';
 import { cog, newFriend, shopFront, signal, villagers } from './objects.js';
 import { emblem, fromSet, icon } from './symbols.js';
 
 const { blue, cream, gold, green, orange, red, turquoise, wood } = paints;
-const XP = { light: '#8ff0ff', base: '#35c4ff', dark: '#1b8fe6' };
+const XP = { light: '#e0ffff', base: '#6ff0ff', dark: '#38bfff' };
 
 const roundPicture = (size, paint, symbol, share = 0.6) =>
   centred(size, size, [medallion(size / 2 - 3.5, paint), symbol && emblem(symbol, 0, -1, size * share)]);
 
 /** The level's number is written 15 above the middle. */
-const levelBack = centred(84, 116, place(0, -17, [
-  mirrored(path('M3 20L24 14L32 52L20 47L12 57z', stroke(red.line, 1.5, red.base))),
-  softShadow(tileStar(0, 3, 38)),
-  tileStar(0, 0, 37, stroke(gold.line, 6, gold.line)),
-  linearGradient([gold.light, gold.base, gold.dark], (fill) => tileStar(0, 0, 37, stroke(fill, 3, fill))),
-  roundButton(25, blue),
-]));
+const levelBack = centred(
+  84,
+  116,
+  place(0, -17, [
+    mirrored(path('M3 20L24 14L32 52L20 47L12 57z', stroke(red.line, 1.5, red.base))),
+    softShadow(tileStar(0, 3, 38)),
+    tileStar(0, 0, 37, stroke(gold.line, 6, gold.line)),
+    linearGradient([gold.light, gold.base, gold.dark], (fill) => tileStar(0, 0, 37, stroke(fill, 3, fill))),
+    roundButton(25, blue),
+  ]),
+);
 
 const farm = {
   xp_bar_glass: svg(340, 52, [trough(4, 4.5, 332, 43, 5, 18), rect(16, 10, 308, 11, white(0.22), 5.5)]),
@@ -50,21 +69,20 @@ const visit = {
   visit_like_button: roundPicture(76, cream, fromSet('red-heart'), 0.54),
 };
 
-const FLAG = 'M-27.5-32.5H27.5V8Q27.5 24 0 32.5Q-27.5 24-27.5 8z';
-
 const clan = {
   clan_back_btn: roundPicture(120, green, fromSet('house-with-garden'), 0.58),
   clan_hud_level_progress_frame: svg(66, 61, [plate(66, 61, wood, 20), place(5, 5, well(56, 50, paints.walnut, 15))]),
-  clan_hud_level_progress_fill: svg(50, 50, place(6.5, 1, [barFill(40, 46, gold, 10), inset(40, 46, 0, 10, stroke(gold.line, 1))])),
-  clan_hud_clan_flag_back: centred(70, 82, [path(FLAG, stroke(gold.line, 11, gold.line)), path(FLAG, stroke(gold.base, 8))]),
-  clan_hud_clan_flag_fill: centred(70, 82, path(FLAG, '#ffffff')),
-  clan_hud_clan_flag_light: centred(70, 82, path(FLAG, stroke(gold.line, 1))),
+  clan_hud_level_progress_fill: svg(
+    50,
+    50,
+    place(6.5, 1, [barFill(40, 46, gold, 10), inset(40, 46, 0, 10, stroke(gold.line, 1))]),
+  ),
 };
 
 /** The gauge of a store: its filling shows from x 0 to 24, its capacity is written left of it and its load below. */
 const storeGauge = centred(96, 300, [
   place(-46, -12, plate(48, 30, wood, 9, 2)),
-  trough(-1, -119, 26, 238, 4, 11),
+  trough(-1, -119, 26, 238, 4, 11, { fill: wood.line, opacity: 0.3 }),
   [-59, 0, 59].map((y) => rect(15, y - 1, 8, 2, white(0.75), 1)),
   rect(4, -110, 4, 220, white(0.3), 2),
   place(-14, 120, plate(52, 29, wood, 9, 2)),
@@ -72,8 +90,11 @@ const storeGauge = centred(96, 300, [
 
 const gauge = {
   'storage_menu/storage_fill_bar_back': storeGauge,
-  'storage_menu/storage_fill_bar_fill': svg(24, 21,
-    linearGradient(['#c9fb7a', '#86e63a', green.base], (fill) => rect(0, 0, 24, 21, fill, 7), [1, 0])),
+  'storage_menu/storage_fill_bar_fill': svg(
+    24,
+    21,
+    linearGradient(['#fff08a', '#ffc531', '#ff9a1f'], (fill) => rect(0, 0, 24, 21, fill, 7), [1, 0]),
+  ),
 };
 
 export default function (pack) {

@@ -3,8 +3,21 @@
 import { addPictures, centred, paints } from './draw.js';
 import { place } from '../art/svg.js';
 import {
-  clock, coin, emblem, experience, fatArrow, goldBars, goldenEgg, icon, ironBars, levelStar, padlock, rainbow,
-  reputation, stones, tick,
+  clock,
+  coin,
+  emblem,
+  experience,
+  fatArrow,
+  goldBars,
+  goldenEgg,
+  icon,
+  ironBars,
+  levelStar,
+  padlock,
+  rainbow,
+  reputation,
+  stones,
+  tick,
 } from './symbols.js';
 
 const rainbowIcon = (width) => icon(rainbow, width, Math.round(width * 0.8));

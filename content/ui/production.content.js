@@ -3,8 +3,22 @@
 import { INK } from '../art/palette.js';
 import { circle, faded, linearGradient, path, place, rect, stroke, svg, times } from '../art/svg.js';
 import {
-  addPictures, barFill, boxed, caption, centred, creamPanel, diamond, glossyButton, inCorners, medallion, paints, plate,
-  rosette, softShadow, tileBand, well,
+  addPictures,
+  barFill,
+  boxed,
+  caption,
+  centred,
+  creamPanel,
+  diamond,
+  glossyButton,
+  inCorners,
+  medallion,
+  paints,
+  plate,
+  rosette,
+  softShadow,
+  tileBand,
+  well,
 } from './draw.js';
 import { eggBasket, milkCan, shears, sickle, television, wand } from './objects.js';
 import { fatArrow, fromSet, icon } from './symbols.js';
@@ -27,7 +41,8 @@ const tray = (course, width) => [
 const onRing = (degrees) =>
   [Math.cos, (angle) => -Math.sin(angle)].map((part) => Math.round(RING_RADIUS * part((degrees * Math.PI) / 180)));
 
-const ringArc = (from, to) => `M${onRing(from)}A${RING_RADIUS} ${RING_RADIUS} 0 ${to - from > 180 ? 1 : 0} 0 ${onRing(to)}`;
+const ringArc = (from, to) =>
+  `M${onRing(from)}A${RING_RADIUS} ${RING_RADIUS} 0 ${to - from > 180 ? 1 : 0} 0 ${onRing(to)}`;
 const inlay = (degrees) => diamond(...onRing(degrees), 4.5, stroke(turquoise.dark, 0.8, turquoise.base));
 
 const cropRing = centred(336, 336, [
@@ -35,10 +50,11 @@ const cropRing = centred(336, 336, [
   times(6, (gap) => inlay(67.5 + gap * 45)),
 ]);
 
-const factoryArch = centred(340, 204, place(0, 70, [
-  faded(0.72, path('M-110-14A111 111 0 0 1 110-14z', cream.light)),
-  tray(ringArc(9, 171), 88),
-]));
+const factoryArch = centred(
+  340,
+  204,
+  place(0, 70, [faded(0.72, path('M-110-14A111 111 0 0 1 110-14z', cream.light)), tray(ringArc(9, 171), 88)]),
+);
 
 /** Its tail points at the plot, down to the right. */
 function toolBubble() {
@@ -87,7 +103,18 @@ const chosenCell = svg(96, 96, [
 
 const panels = {
   'storage_menu/below': boxed(creamPanel, 90, 90),
-  'storage_menu/shadow': svg(30, 30, linearGradient([[0, INK, 0.5], [0.5, INK, 0], [1, INK, 0]], (fill) => rect(0, 0, 30, 30, fill))),
+  'storage_menu/shadow': svg(
+    30,
+    30,
+    linearGradient(
+      [
+        [0, INK, 0.5],
+        [0.5, INK, 0],
+        [1, INK, 0],
+      ],
+      (fill) => rect(0, 0, 30, 30, fill),
+    ),
+  ),
   'specialty/specialty_select': chosenCell,
   'specialty/specialty_menu_item_level_fill': boxed(barFill, 12, 10, paints.lime),
   mine_meun_header: centred(230, 56, [tileBand(226, 48), caption(0, -1, 25, 'معدن', turquoise.line)]),

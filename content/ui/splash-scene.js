@@ -3,8 +3,20 @@
 import * as iso from '../art/iso.js';
 import { mix, palette } from '../art/palette.js';
 import {
-  blurred, circle, clipped, ellipse, faded, linearGradient, path, place, radialGradient, rect, seededRandom, stroke,
-  svg, times,
+  blurred,
+  circle,
+  clipped,
+  ellipse,
+  faded,
+  linearGradient,
+  path,
+  place,
+  radialGradient,
+  rect,
+  seededRandom,
+  stroke,
+  svg,
+  times,
 } from '../art/svg.js';
 import { homes, wildThings } from '../ground/scenery.js';
 import { chicken, cow, sheep } from '../placeables/animals.js';
@@ -21,12 +33,31 @@ const { cypress, gold, grass, leaf, pomegranate, rose, sand, white } = palette;
 const HAZE = '#e6f6ee';
 
 const sky = [
-  linearGradient([[0, '#3fa9ee'], [0.55, '#93dafa'], [1, '#fff3cf']], (fill) => rect(0, 0, WIDTH, 330, fill)),
-  radialGradient([[0, '#fffbe0', 1], [0.3, '#fff3b8', 0.75], [1, '#fff3b8', 0]], (fill) => circle(120, 170, 190, fill)),
-  circle(120, 170, 34, '#fffdf0'),
-  [[60, 70, 0.55], [270, 36, 0.36], [720, 56, 0.5], [915, 135, 0.45], [215, 215, 0.38], [630, 190, 0.3]].map(
-    ([x, y, scale]) => place(x, y, cloud, { scale }),
+  linearGradient(
+    [
+      [0, '#3fa9ee'],
+      [0.55, '#93dafa'],
+      [1, '#fff3cf'],
+    ],
+    (fill) => rect(0, 0, WIDTH, 330, fill),
   ),
+  radialGradient(
+    [
+      [0, '#fffbe0', 1],
+      [0.3, '#fff3b8', 0.75],
+      [1, '#fff3b8', 0],
+    ],
+    (fill) => circle(120, 170, 190, fill),
+  ),
+  circle(120, 170, 34, '#fffdf0'),
+  [
+    [60, 70, 0.55],
+    [270, 36, 0.36],
+    [720, 56, 0.5],
+    [915, 135, 0.45],
+    [215, 215, 0.38],
+    [630, 190, 0.3],
+  ].map(([x, y, scale]) => place(x, y, cloud, { scale })),
 ];
 
 const PEAK = 'M590 320Q710 250 772 152Q788 138 804 152Q870 250 1000 310V330H590z';
@@ -44,13 +75,23 @@ const hill = (course, top, bottom) => linearGradient([top, bottom], (fill) => pa
 
 const land = [
   hill('M0 286Q130 250 300 288T620 290T960 280', mix(grass.base, HAZE, 0.45), grass.dark),
-  [[150, 278], [164, 280], [330, 298], [345, 301], [575, 303], [590, 300], [604, 298], [905, 280]].map(([x, y], index) => (
-    place(x, y, iso.cypress(30 + (index % 3) * 7, { ...cypress, base: mix(cypress.base, HAZE, 0.2) }))
-  )),
+  [
+    [150, 278],
+    [164, 280],
+    [330, 298],
+    [345, 301],
+    [575, 303],
+    [590, 300],
+    [604, 298],
+    [905, 280],
+  ].map(([x, y], index) =>
+    place(x, y, iso.cypress(30 + (index % 3) * 7, { ...cypress, base: mix(cypress.base, HAZE, 0.2) })),
+  ),
   hill('M0 318Q200 290 440 318T960 306', mix(grass.light, gold.light, 0.25), grass.dark),
 ];
 
-const LANE = 'M478 321Q545 345 478 378Q380 430 440 500Q480 560 370 640H640Q660 550 560 485Q480 430 540 384Q590 340 480 321z';
+const LANE =
+  'M478 321Q545 345 478 378Q380 430 440 500Q480 560 370 640H640Q660 550 560 485Q480 430 540 384Q590 340 480 321z';
 const lane = [path(LANE, stroke(mix(sand.dark, grass.base, 0.4), 5)), path(LANE, sand.light)];
 
 function meadowFlowers() {
@@ -64,9 +105,10 @@ function meadowFlowers() {
 }
 
 /** Plots of one crop, back ones first. */
-const field = (key, columns, rows) => times(columns, (column) => times(rows, (row) => (
-  iso.at([(columns - 1 - column) * 64, (rows - 1 - row) * 64], drawLook(crop(key, 'ripe')))
-)));
+const field = (key, columns, rows) =>
+  times(columns, (column) =>
+    times(rows, (row) => iso.at([(columns - 1 - column) * 64, (rows - 1 - row) * 64], drawLook(crop(key, 'ripe')))),
+  );
 
 const wild = (name) => wildThings[`${name}.png`].body;
 const home = (name) => homes[`${name} house.png`].body;
@@ -108,15 +150,22 @@ const standing = () => [
 ];
 
 /** Deepens the bottom, where the hints are written. */
-const shade = linearGradient([[0, leaf.line, 0], [1, leaf.line, 0.45]], (fill) => rect(0, 470, WIDTH, 170, fill));
+const shade = linearGradient(
+  [
+    [0, leaf.line, 0],
+    [1, leaf.line, 0.45],
+  ],
+  (fill) => rect(0, 470, WIDTH, 170, fill),
+);
 
-export const splashScene = () => svg(WIDTH, HEIGHT, [
-  sky,
-  mountains,
-  land,
-  faded(0.35, blurred(14, ellipse(300, 420, 260, 50, gold.light))),
-  meadowFlowers(),
-  lane,
-  standing().map(([x, y, scale, drawing, flip]) => place(x, y, drawing, { scale, flip })),
-  shade,
-]);
+export const splashScene = () =>
+  svg(WIDTH, HEIGHT, [
+    sky,
+    mountains,
+    land,
+    faded(0.35, blurred(14, ellipse(300, 420, 260, 50, gold.light))),
+    meadowFlowers(),
+    lane,
+    standing().map(([x, y, scale, drawing, flip]) => place(x, y, drawing, { scale, flip })),
+    shade,
+  ]);

@@ -3,13 +3,34 @@
 import * as iso from '../art/iso.js';
 import { palette } from '../art/palette.js';
 import {
-  circle, lettering, linearGradient, path, place, polygon, radialGradient, rect, stroke, svg, times,
+  circle,
+  lettering,
+  linearGradient,
+  path,
+  place,
+  polygon,
+  radialGradient,
+  rect,
+  stroke,
+  svg,
+  times,
 } from '../art/svg.js';
 import { chicken } from '../placeables/animals.js';
 import { drawLook } from '../placeables/look.js';
 import {
-  addPictures, barFill, caption, centred, mirrored, outlined, paints, plate, tileBand, tileStar, well,
+  addPictures,
+  barFill,
+  caption,
+  centred,
+  mirrored,
+  outlined,
+  paints,
+  plate,
+  tileBand,
+  tileStar,
+  well,
 } from './draw.js';
+import * as keys from './keys.js';
 import { HEIGHT, splashScene, WIDTH } from './splash-scene.js';
 import { emblem, fromSet, sparkle } from './symbols.js';
 
@@ -39,30 +60,73 @@ function wordmark() {
   ]);
 }
 
-const sun = centred(190, 190, outlined([
-  times(16, (ray) => place(0, 0, polygon([[-13, -56], [0, ray % 2 ? -76 : -88], [13, -56]],
-    stroke(ray % 2 ? orange.base : gold.base, 4, ray % 2 ? orange.base : gold.base)), { rotate: ray * 22.5 })),
-  circle(0, 0, 60, stroke(orange.base, 3, gold.light)),
-  tileStar(0, 0, 52, stroke(lapis.base, 3, turquoise.base)),
-  tileStar(0, 0, 36, stroke(cream.light, 3, turquoise.light)),
-], 2.4, wood.line));
+const sun = centred(
+  190,
+  190,
+  outlined(
+    [
+      times(16, (ray) =>
+        place(
+          0,
+          0,
+          polygon(
+            [
+              [-13, -56],
+              [0, ray % 2 ? -76 : -88],
+              [13, -56],
+            ],
+            stroke(ray % 2 ? orange.base : gold.base, 4, ray % 2 ? orange.base : gold.base),
+          ),
+          { rotate: ray * 22.5 },
+        ),
+      ),
+      circle(0, 0, 60, stroke(orange.base, 3, gold.light)),
+      tileStar(0, 0, 52, stroke(lapis.base, 3, turquoise.base)),
+      tileStar(0, 0, 36, stroke(cream.light, 3, turquoise.light)),
+    ],
+    2.4,
+    wood.line,
+  ),
+);
 
 /** Leaves and an ear of wheat, growing up to the right from the middle. */
-const sprig = centred(240, 240, outlined([
-  [[92, 84], [66, 96], [16, 84]].map(([angle, length], index) => (
-    iso.blade(0, 0, length, angle, stroke(leaf.dark, 1.5, index % 2 ? leaf.base : leaf.light), 0.3)
-  )),
-  place(0, 0, [
-    path('M0 0V-90', stroke(straw.dark, 4)),
-    iso.blade(0, -88, 26, 0, stroke(straw.dark, 1.2, straw.light), 0.4),
-    times(4, (row) => mirrored(iso.blade(0, row * 13 - 86, 26, 38, stroke(straw.dark, 1.2, gold.base), 0.4))),
-  ], { rotate: 42 }),
-], 2.2, wood.line));
+const sprig = centred(
+  240,
+  240,
+  outlined(
+    [
+      [
+        [92, 84],
+        [66, 96],
+        [16, 84],
+      ].map(([angle, length], index) =>
+        iso.blade(0, 0, length, angle, stroke(leaf.dark, 1.5, index % 2 ? leaf.base : leaf.light), 0.3),
+      ),
+      place(
+        0,
+        0,
+        [
+          path('M0 0V-90', stroke(straw.dark, 4)),
+          iso.blade(0, -88, 26, 0, stroke(straw.dark, 1.2, straw.light), 0.4),
+          times(4, (row) => mirrored(iso.blade(0, row * 13 - 86, 26, 38, stroke(straw.dark, 1.2, gold.base), 0.4))),
+        ],
+        { rotate: 42 },
+      ),
+    ],
+    2.2,
+    wood.line,
+  ),
+);
 
-const fruit = centred(64, 64, outlined([
-  path('M-6-13L-11-27L-3-23L0-29L3-23L11-27L6-13z', pomegranate.light),
-  iso.shiny(0, 6, 22, pomegranate),
-], 2.2, wood.line));
+const fruit = centred(
+  64,
+  64,
+  outlined(
+    [path('M-6-13L-11-27L-3-23L0-29L3-23L11-27L6-13z', pomegranate.light), iso.shiny(0, 6, 22, pomegranate)],
+    2.2,
+    wood.line,
+  ),
+);
 
 const LOGO_PARTS = {
   sun,
@@ -76,68 +140,73 @@ const LOGO_PARTS = {
 };
 
 const LOOP = 4;
-const SMOOTH = [0.4, 0, 0.6, 1];
 
-/** Keys spread evenly over the loop. */
-const keys = (values, key) =>
-  values.map((value, index) => ({ time: (LOOP * index) / (values.length - 1), curve: SMOOTH, ...key(value) }));
-const turns = (...angles) => ({ rotate: keys(angles, (angle) => ({ angle })) });
-const moves = (...points) => ({ translate: keys(points, ([x, y]) => ({ x, y })) });
+/** Rows for the timelines of keys.js, spread evenly over the loop. */
+const spread = (values) => values.map((value, index) => [(LOOP * index) / (values.length - 1), value].flat());
+const turns = (...angles) => ({ rotate: keys.turns(...spread(angles)) });
+const moves = (...points) => ({ translate: keys.moves(...spread(points)) });
 const hops = (...heights) => moves(...heights.map((height) => [0, height]));
-const swells = (...sizes) => ({ scale: keys(sizes, (size) => ({ x: size, y: size })) });
+const swells = (...sizes) => ({ scale: keys.scales(...spread(sizes)) });
+const wingBeats = spread(times(17, (beat) => (beat % 2 ? 0.45 : 1))).map(([time, x]) => ({ time, x, y: 1 }));
 
 /** In every animation the sun turns by two of its rays, the sprigs sway and the glint twinkles. */
 const BREEZE = {
-  sun: { rotate: [{ time: 0, angle: 0 }, { time: LOOP, angle: -45 }] },
+  sun: {
+    rotate: [
+      { time: 0, angle: 0 },
+      { time: LOOP, angle: -45 },
+    ],
+  },
   leftSprig: turns(0, 5, 0),
   rightSprig: turns(0, -5, 0),
   glint: { ...swells(0, 0, 1, 0, 0, 0, 0, 0, 0), ...turns(0, 180) },
-  butterfly: { ...hops(0, 8, 0), scale: keys(times(17, (beat) => (beat % 2 ? 0.45 : 1)), (x) => ({ x, y: 1 })) },
+  butterfly: { ...hops(0, 8, 0), scale: wingBeats },
 };
 
 /** The game picks one of these at each start. */
 const FLOURISHES = [
-  { logo: hops(0, 8, 0) },
+  { root: hops(0, 8, 0) },
   { word: swells(1, 1.05, 1, 1.05, 1) },
   { hen: hops(0, 16, 0, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) },
-  { logo: turns(0, 2, -2, 0) },
+  { root: turns(0, 2, -2, 0) },
   { butterfly: { ...BREEZE.butterfly, ...moves([0, 0], [70, 36], [170, 20], [80, -10], [0, 0]) } },
   { hen: turns(0, -24, 0, -24, 0, 0, 0, 0, 0, 0, 0, 0, 0) },
   { leftFruit: turns(0, 18, -18, 18, 0), rightFruit: turns(0, -18, 18, -18, 0), band: hops(0, -4, 0) },
 ];
 
-/** Bone and picture of each part of the logo, back to front. */
+/** The parts of the logo, back to front. */
 const LOGO_LAYOUT = [
-  [{ name: 'sun', y: 42 }, 'sun'],
-  [{ name: 'leftSprig', x: -128, y: -32, scaleX: -1 }, 'sprig'],
-  [{ name: 'rightSprig', x: 128, y: -32 }, 'sprig'],
-  [{ name: 'hen', x: 104, y: 30 }, 'hen'],
-  [{ name: 'band', y: -78 }, 'band'],
-  [{ name: 'word' }, 'word'],
-  [{ name: 'leftFruit', x: -160, y: -74, rotation: 24 }, 'fruit'],
-  [{ name: 'rightFruit', x: 160, y: -74, rotation: -24 }, 'fruit'],
-  [{ name: 'butterfly', x: -150, y: 80, rotation: -20 }, 'butterfly'],
-  [{ name: 'glint', x: 22, y: 46 }, 'glint'],
+  { name: 'sun', part: 'sun', y: 42 },
+  { name: 'leftSprig', part: 'sprig', x: -128, y: -32, scaleX: -1 },
+  { name: 'rightSprig', part: 'sprig', x: 128, y: -32 },
+  { name: 'hen', part: 'hen', x: 104, y: 30 },
+  { name: 'band', part: 'band', y: -78 },
+  { name: 'word', part: 'word' },
+  { name: 'leftFruit', part: 'fruit', x: -160, y: -74, rotation: 24 },
+  { name: 'rightFruit', part: 'fruit', x: 160, y: -74, rotation: -24 },
+  { name: 'butterfly', part: 'butterfly', x: -150, y: 80, rotation: -20 },
+  { name: 'glint', part: 'glint', x: 22, y: 46 },
 ];
 
 function addLogo(pack) {
-  const parts = Object.keys(LOGO_PARTS);
-  addPictures(pack, Object.fromEntries(parts.map((part) => [`logo/${part}`, LOGO_PARTS[part]])), { group: 'splash' });
-  const skeleton = {
-    regions: Object.fromEntries(parts.map((part) => [part, `ui/logo/${part}.png`])),
-    bones: [{ name: 'logo' }, ...LOGO_LAYOUT.map(([bone]) => ({ ...bone, parent: 'logo' }))],
-    slots: LOGO_LAYOUT.map(([{ name }, attachment]) => ({ name, bone: name, attachment })),
-    animations: Object.fromEntries(FLOURISHES.map((bones, index) => [index + 1, { bones: { ...BREEZE, ...bones } }])),
-  };
-  pack.skeleton('ui/logo/logo1.json', skeleton, 'ui/logo/logo1txt.atlas');
+  for (const [part, picture] of Object.entries(LOGO_PARTS)) {
+    pack.picture(`ui/logo/${part}.png`, picture, { group: 'splash' });
+  }
+  const parts = LOGO_LAYOUT.map(({ part, ...bone }) => ({ ...bone, picture: `ui/logo/${part}.png` }));
+  const animations = FLOURISHES.map((bones, index) => [index + 1, { bones: { ...BREEZE, ...bones } }]);
+  pack.skeleton('ui/logo/logo1.json', keys.skeletonOf(parts, Object.fromEntries(animations)), 'ui/logo/logo1txt.atlas');
 }
 
 export default function (pack) {
   pack.picture('splash.png', splashScene());
   pack.picture('quorvel_logo.png', makersCard);
   addLogo(pack);
-  addPictures(pack, {
-    splash_screen_loading_bar: svg(420, 40, [plate(420, 40, wood, 19, 2), place(5, 5, well(410, 30, walnut, 14))]),
-    splash_screen_loading_fil: svg(404, 24, barFill(404, 24, paints.lime, 12)),
-  }, { group: 'splash', trim: false });
+  addPictures(
+    pack,
+    {
+      splash_screen_loading_bar: svg(420, 40, [plate(420, 40, wood, 19, 2), place(5, 5, well(410, 30, walnut, 14))]),
+      splash_screen_loading_fil: svg(404, 24, barFill(404, 24, paints.lime, 12)),
+    },
+    { group: 'splash', trim: false },
+  );
 }

@@ -3,19 +3,30 @@
 import { emoji } from '../art/emoji.js';
 import { palette, tones } from '../art/palette.js';
 import {
-  circle, clipped, ellipse, line, linearGradient, path, place, polygon, rect, star, stroke, times,
+  circle,
+  clipped,
+  ellipse,
+  line,
+  linearGradient,
+  path,
+  place,
+  polygon,
+  rect,
+  star,
+  stroke,
+  times,
 } from '../art/svg.js';
 import { centred, mirrored, outlined, paints, tileStar, white } from './draw.js';
 
 const { gold } = paints;
 
 /** An emblem at (x, y), `size` across, with the outline that all icons have. */
-export const emblem = (symbol, x, y, size) => (
-  outlined(place(x, y, symbol, { scale: size / 100 }), Math.min(2, 0.7 + size / 55))
-);
+export const emblem = (symbol, x, y, size) =>
+  outlined(place(x, y, symbol, { scale: size / 100 }), Math.min(2, 0.7 + size / 55));
 
 /** A whole picture of one emblem. */
-export const icon = (symbol, width, height = width) => centred(width, height, emblem(symbol, 0, -0.4, width * 0.94 - 3));
+export const icon = (symbol, width, height = width) =>
+  centred(width, height, emblem(symbol, 0, -0.4, width * 0.94 - 3));
 
 /** An icon of the icon set as an emblem. */
 export const fromSet = (name) => emoji(name, 0, 0, 108);
@@ -36,14 +47,22 @@ export const coin = [
 ];
 
 const RAINBOW = ['#ee4448', '#fb9a2c', '#fde04a', '#62c843', '#38a5ee', '#9462d6'];
-const puffs = (colour) => [circle(24, 23, 11, colour), circle(33, 16, 12, colour), circle(40, 24, 10, colour),
-  rect(24, 22, 16, 12, colour)];
+const puffs = (colour) => [
+  circle(24, 23, 11, colour),
+  circle(33, 16, 12, colour),
+  circle(40, 24, 10, colour),
+  rect(24, 22, 16, 12, colour),
+];
 
 /** 100 by 76. */
 export const rainbow = [
   RAINBOW.map((colour, band) => {
     const radius = 43 - band * 5.6;
-    return path(`M${-radius} 18V9A${radius} ${radius} 0 0 1 ${radius} 9V18`, { fill: 'none', stroke: colour, strokeWidth: 6.2 });
+    return path(`M${-radius} 18V9A${radius} ${radius} 0 0 1 ${radius} 9V18`, {
+      fill: 'none',
+      stroke: colour,
+      strokeWidth: 6.2,
+    });
   }),
   path('M-35-10A40 40 0 0 1-10-30', { ...stroke('#ffffff', 4), opacity: 0.65 }),
   mirrored([place(0, 3, puffs('#bfe0f5')), puffs('#ffffff')]),
@@ -62,24 +81,63 @@ export const levelStar = plumpStar(gold);
 export const experience = [plumpStar(paints.blue), sparkle(2, 5, 17)];
 
 function ingots(paint) {
-  const ingot = (x, y) => place(x, y, [
-    polygon([[-22, -6], [2, 4], [3, 24], [-27, 11]], stroke(paint.base, 2, paint.base)),
-    polygon([[2, 4], [28, -12], [33, 5], [3, 24]], stroke(paint.dark, 2, paint.dark)),
-    polygon([[-22, -6], [5, -21], [28, -12], [2, 4]], stroke(paint.light, 2, paint.light)),
-    path('M-23-7L5-22L29-13L34 6L3 25L-28 12z', stroke(paint.line, 2)),
-    line([[-19, -5], [2, 4], [24, -10]], '#ffffff', 1.6),
-  ]);
+  const ingot = (x, y) =>
+    place(x, y, [
+      polygon(
+        [
+          [-22, -6],
+          [2, 4],
+          [3, 24],
+          [-27, 11],
+        ],
+        stroke(paint.base, 2, paint.base),
+      ),
+      polygon(
+        [
+          [2, 4],
+          [28, -12],
+          [33, 5],
+          [3, 24],
+        ],
+        stroke(paint.dark, 2, paint.dark),
+      ),
+      polygon(
+        [
+          [-22, -6],
+          [5, -21],
+          [28, -12],
+          [2, 4],
+        ],
+        stroke(paint.light, 2, paint.light),
+      ),
+      path('M-23-7L5-22L29-13L34 6L3 25L-28 12z', stroke(paint.line, 2)),
+      line(
+        [
+          [-19, -5],
+          [2, 4],
+          [24, -10],
+        ],
+        '#ffffff',
+        1.6,
+      ),
+    ]);
   return [ingot(-19, 10), ingot(14, 22), ingot(-2, -12), sparkle(22, -30, 15)];
 }
 
 export const goldBars = ingots(gold);
 export const ironBars = ingots(tones('#93a3b5', '#d3dde6', '#637185'));
 
-const boulder = (x, y, scale, paint = palette.stone) => place(x, y, [
-  path('M-38 18L-32-18L-8-36L24-28L40 2L32 28L-4 36z', stroke(paint.line, 3, paint.base)),
-  path('M-30-17L-8-34L23-26L14-6L-12-2z', paint.light),
-  path('M14-6L23-26L38 2L31 27L4 33z', paint.dark),
-], { scale });
+const boulder = (x, y, scale, paint = palette.stone) =>
+  place(
+    x,
+    y,
+    [
+      path('M-38 18L-32-18L-8-36L24-28L40 2L32 28L-4 36z', stroke(paint.line, 3, paint.base)),
+      path('M-30-17L-8-34L23-26L14-6L-12-2z', paint.light),
+      path('M14-6L23-26L38 2L31 27L4 33z', paint.dark),
+    ],
+    { scale },
+  );
 
 export const stones = [boulder(4, -7, 1.05), boulder(-28, 27, 0.52), boulder(27, 31, 0.42)];
 
@@ -104,7 +162,15 @@ export const goldenEgg = [
 export const clock = [
   shaded(paints.orange, (fill) => circle(0, 0, 48, fill)),
   circle(0, 0, 36, stroke(paints.orange.dark, 3, paints.cream.light)),
-  line([[0, -23], [0, 2], [16, 12]], palette.walnut.dark, 8),
+  line(
+    [
+      [0, -23],
+      [0, 2],
+      [16, 12],
+    ],
+    palette.walnut.dark,
+    8,
+  ),
 ];
 
 export const padlock = [
@@ -116,9 +182,9 @@ export const padlock = [
 
 /** Points to the right. */
 export const fatArrow = (paint) => [
-  linearGradient([paint.light, paint.base, paint.dark], (fill) => (
-    path('M-42-15H0V-37L43 0L0 37V15H-42z', stroke(fill, 10, fill))
-  )),
+  linearGradient([paint.light, paint.base, paint.dark], (fill) =>
+    path('M-42-15H0V-37L43 0L0 37V15H-42z', stroke(fill, 10, fill)),
+  ),
   path('M-38-11H5V-26L24-9', { ...stroke('#ffffff', 5), opacity: 0.55 }),
 ];
 
