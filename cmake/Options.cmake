@@ -11,8 +11,10 @@ set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 # Prices must round exactly as the server's do, so no multiply-add is fused.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports these inside std::string and std::optional for correct code.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -fno-semantic-interposition)
+    # GCC 12 reports these inside std::string, std::vector and std::optional for correct code.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
+                        -Wno-stringop-overread -Wno-free-nonheap-object)
+    add_compile_options(-fno-semantic-interposition)
 endif()
 
 if(VERDALUNE_SANITIZE)
