@@ -5,6 +5,8 @@
 #include "core/events/LifecycleEvents.h"
 #include "core/events/ViewMessages.h"
 #include "data/StringsData.h"
+#include "display/ExtentionDisplayManager.h"
+#include "display/TouchPanZoomLayer.h"
 #include "display/ui/UiManager.h"
 #include "engine/scene/Director.h"
 #include "gameplay/WorldState.h"
@@ -32,10 +34,10 @@ void deferNotificationsWhenDue()
 }
 
 /// Shows a farm's camera in place of the other's, looking at the same spot.
-void handViewOver(engine::Node& from, engine::Node& to)
+void handViewOver(display::TouchPanZoomLayer& from, display::TouchPanZoomLayer& to)
 {
-    to.setPosition(from.position());
     to.setScale(from.scaleX());
+    to.setPosition(from.position());
     to.setVisible(true);
     from.setVisible(false);
 }
@@ -50,13 +52,15 @@ GameScene* GameScene::create()
 void GameScene::resetViewServices()
 {
     display::ui::UiManager::getInstance().reset();
+    display::ExtentionDisplayManager::getInstance().reset();
     Game::getInstance().tweener.reset();
 }
 
 void GameScene::onEntered()
 {
     buildLayers();
-    display::ui::UiManager::getInstance().init(uiLayer_, nullptr);
+    buildGrounds();
+    display::ui::UiManager::getInstance().init(uiLayer_, &ground_);
     listenForGroundSwitches();
     scheduleUpdate();
     timers().every("updatePerSec", 1, [this] { updatePerSec(); });
@@ -72,9 +76,9 @@ void GameScene::onExit()
 
 void GameScene::buildLayers()
 {
-    farmCamera_ = add<engine::Layer>();
+    farmCamera_ = add<display::TouchPanZoomLayer>();
     farmCamera_->setName("farm_camera");
-    visitCamera_ = add<engine::Layer>();
+    visitCamera_ = add<display::TouchPanZoomLayer>();
     visitCamera_->setName("visit_camera");
     visitCamera_->setVisible(false);
     clanGround_ = add<engine::Node>();
@@ -86,6 +90,14 @@ void GameScene::buildLayers()
     tutorialLayer_->setName("tutorial_layer");
 }
 
+void GameScene::buildGrounds()
+{
+    ground_.setTargetLayer(farmCamera_);
+    ground_.init();
+    visitedGround_.setTargetLayer(visitCamera_);
+    visitedGround_.init();
+}
+
 void GameScene::listenForGroundSwitches()
 {
     addListener<SwitchGroundToOtherPlayer>([this](const auto& visit) { onSwitchGroundToOtherPlayerMessage(visit); });
@@ -94,8 +106,9 @@ void GameScene::listenForGroundSwitches()
     addListener<SWITCH_CLAN_GROUND_TO_OWN_CLAN>([this] { onSwitchGroundToClanMessage(); });
 }
 
-void GameScene::onSwitchGroundToOtherPlayerMessage(const SwitchGroundToOtherPlayer&)
+void GameScene::onSwitchGroundToOtherPlayerMessage(const SwitchGroundToOtherPlayer& message)
 {
+    visitedGround_.loadState(*message.farmState);
     handViewOver(*farmCamera_, *visitCamera_);
     clanGround_->setVisible(false);
 }

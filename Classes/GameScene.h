@@ -1,10 +1,16 @@
 #pragma once
 
 #include "core/events/EventListener.h"
+#include "display/Ground.h"
+#include "display/OtherPlayerGround.h"
 #include "engine/scene/Scene.h"
 
 namespace verdalune::core::events::gameplay_messages {
 struct SwitchGroundToOtherPlayer;
+}
+
+namespace verdalune::display {
+class TouchPanZoomLayer;
 }
 
 /// The root scene of a running game; every login gets a new one. From back to front it holds the own farm, a visited
@@ -18,12 +24,15 @@ public:
     /// Makes the services that hold nodes of a game scene let go of them.
     static void resetViewServices();
 
+    verdalune::display::Ground& getGround() { return ground_; }
+
 private:
     void onEntered() override;
     void onExit() override;
     void update(float dt) override;
 
     void buildLayers();
+    void buildGrounds();
     void listenForGroundSwitches();
     void onSwitchGroundToOtherPlayerMessage(
         const verdalune::core::events::gameplay_messages::SwitchGroundToOtherPlayer& message);
@@ -32,8 +41,10 @@ private:
     void updatePerSec();
     void onKeyReleased(engine::Key key);
 
-    engine::Layer* farmCamera_ = nullptr;
-    engine::Layer* visitCamera_ = nullptr;
+    verdalune::display::Ground ground_;
+    verdalune::display::OtherPlayerGround visitedGround_;
+    verdalune::display::TouchPanZoomLayer* farmCamera_ = nullptr;
+    verdalune::display::TouchPanZoomLayer* visitCamera_ = nullptr;
     engine::Node* clanGround_ = nullptr;
     engine::Layer* uiLayer_ = nullptr;
     engine::Layer* tutorialLayer_ = nullptr;
