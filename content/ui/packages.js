@@ -26,7 +26,7 @@ const handful = (piece) => heap(piece, 0, 22, 3, 3, 46);
 
 const sack = (piece) => [
   solid('M-24-12C-54 14-50 50-20 50H20C50 50 54 14 24-12z', palette.sand),
-  heap(piece, 0, -24, 3),
+  heap(piece, 0, -24, 3, 2),
   solid('M-34-22Q0-10 34-22Q40-12 26-5Q0 3-26-5Q-40-12-34-22z', palette.sand),
   path('M-26-3Q0 7 26-3M12 2l4 14M12 2l13 9', stroke(red.base, 4)),
   rosette(-4, 27, 14),
@@ -39,7 +39,7 @@ const jar = (piece) => [
   path('M-40 17Q0 29 40 17', { fill: 'none', stroke: palette.lapis.dark, strokeWidth: 14 }),
   times(5, (n) => tileStar(n * 15 - 30, 23 - (n - 2) ** 2, 4.6, gold.light)),
   ellipse(-22, 3, 3, 7, { ...white(0.55), transform: 'rotate(45 -22 3)' }),
-  heap(piece, 0, -25, 3),
+  heap(piece, 0, -27, 3, 2),
   rect(-32, -22, 64, 11, stroke(gold.line, 2, gold.base), 5.5),
   heap(piece, -50, 40, 2),
   heap(piece, 50, 41, 1),
@@ -69,7 +69,7 @@ const wheel = (x) =>
 const cart = (piece) => [
   path('M50 12L80-2', stroke(wood.line, 8)),
   path('M50 12L80-2', stroke(wood.base, 4.6)),
-  heap(piece, -4, -9, 6, 4),
+  heap(piece, -4, -8, 6, 4),
   solid('M-66-2H58L48 32H-56z', wood),
   path('M-61 14H52', stroke(wood.dark, 1.5)),
   rect(-70, -6, 132, 9, stroke(turquoise.line, 1.8, turquoise.base), 4),
