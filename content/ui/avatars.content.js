@@ -62,7 +62,7 @@ const SEE_THROUGH_MOTIFS = [0, 2, 3, 6, 8, 10, 12, 18];
 
 // The game tints the opaque patterns, so they are grey, but for the first: a new player wears it untinted.
 const opaque = (motif, index) => {
-  const [ground, ink] = index === 0 ? ['#7fbcc6', '#97ced4'] : ['#bab6b2', '#d6d3cf'];
+  const [ground, ink] = index === 0 ? ['#2f96a6', '#45a9b5'] : ['#bab6b2', '#d6d3cf'];
   return [rect(0, 0, TILE, TILE, ground), motif(ink)];
 };
 
@@ -106,9 +106,11 @@ export default function (pack) {
   });
 
   addPictures(pack, Object.fromEntries(patterns.map(([name, body]) => [name, svg(TILE, TILE, body)])), {});
-  addFamily(pack, 'avatars', {
+  addPictures(pack, {
     ...Object.fromEntries(stickers.map(([name, subject]) => [name, sticker(subject)])),
     smaple_logo: sticker(STICKERS[0]),
+  }, { group: 'avatars' });
+  addFamily(pack, 'ui-signs', {
     color_button: svg(30, 30, [inset(30, 30, 0, 8, '#b5b0aa'), inset(30, 28, 1.5, 8, '#ffffff')]),
     avatar_forward: rim(paints.wood, circle(4.5, 4.5, 2.4, stroke(paints.gold.line, 0.9, paints.gold.light))),
     avatar_forward_2: rim(paints.gold, tileStar(7, 7, 6.3, stroke(paints.gold.line, 1, palette.turquoise.base))),

@@ -3,15 +3,13 @@
 import { palette } from '../art/palette.js';
 import { circle, clipped, faded, path, place, rect, stroke, svg, times } from '../art/svg.js';
 import {
-  barFill, boxed, centred, glossyButton, inset, paints, plate, rosette, roundButton, tileStar, well, white,
+  barFill, boxed, centred, DEEP_GREEN, DEEP_RED, glossyButton, inset, paints, plate, rosette, roundButton, tileStar, well, white,
 } from './draw.js';
 import { addFamily, DEEP_TILE, LEMON, PAPER, PARCHMENT, SILVER } from './menu-parts.js';
 import { emblem, icon, plumpStar } from './symbols.js';
 
 const { blue, cream, gold, green, sand } = paints;
 const WHITE = '#ffffff';
-const FOREST = { light: '#4fa838', base: '#26802b', dark: '#19591f', line: '#103a15' };
-const WINE = { light: '#d94a44', base: '#b0222e', dark: '#7d1626', line: '#500e1a' };
 const SLATE = { light: '#77726e', base: '#57524f', dark: '#3f3b39' };
 
 const tilework = times(20, (column) =>
@@ -50,8 +48,8 @@ export default function (pack) {
     clan_menu_top_panel: topPanel,
     clan_leaderboard_entry_back: boxed(plate, 48, 48, { ...PARCHMENT, line: PAPER.line }, 13),
     clan_leaderboard_rank_back: centred(34, 34, tileStar(0, 0, 15.5, stroke(gold.base, 2.2, palette.lapis.dark))),
-    clan_flag_edit_ok_btn: boxed(glossyButton, 76, 48, FOREST),
-    clan_flag_edit_cancel_btn: boxed(glossyButton, 76, 48, WINE),
+    clan_flag_edit_ok_btn: boxed(glossyButton, 76, 48, DEEP_GREEN),
+    clan_flag_edit_cancel_btn: boxed(glossyButton, 76, 48, DEEP_RED),
     clan_flag_edit_inner: boxed(well, 48, 48, PARCHMENT, 14),
     clan_flag_edit_inner_tab_selected: boxed(glossyButton, 150, 40, LEMON),
     clan_flag_edit_inner_tab_unselected: boxed(plate, 150, 40, PARCHMENT),

@@ -40,6 +40,10 @@ export const paints = {
   grey: tones('#aaa59f', '#cfcbc5', '#827c78'),
 };
 
+/** For the buttons of a question, whose labels are pale green and pale red. */
+export const DEEP_GREEN = { light: '#4fa838', base: '#26802b', dark: '#19591f', line: '#103a15' };
+export const DEEP_RED = { light: '#d94a44', base: '#b0222e', dark: '#7d1626', line: '#500e1a' };
+
 /** Declares `{ name: svg }` as "ui/name.png", packed with the rest of the interface. */
 export function addPictures(pack, pictures, options = { group: 'ui', trim: false }) {
   for (const [name, picture] of Object.entries(pictures)) pack.picture(`ui/${name}.png`, picture, options);

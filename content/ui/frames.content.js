@@ -8,6 +8,8 @@ import {
   boxed,
   centred,
   creamPanel,
+  DEEP_GREEN,
+  DEEP_RED,
   diamond,
   glossyButton,
   inCorners,
@@ -27,9 +29,6 @@ import {
 
 const { blue, cream, gold, grey, red, sand, turquoise, wood } = paints;
 
-/** The dialog's buttons are deep, because their labels are pale green and pale red. */
-const DEEP_GREEN = { light: '#4fa838', base: '#26802b', dark: '#19591f', line: '#103a15' };
-const DEEP_RED = { light: '#d94a44', base: '#b0222e', dark: '#7d1626', line: '#500e1a' };
 const NIGHT = { light: turquoise.base, base: '#14616e', dark: '#0f4e5a', line: '#0a3640' };
 const SLOT = { light: '#fffaea', base: '#f3dfb0', dark: '#dfc088', line: '#c49c60' };
 const ROW = { light: '#fff7de', base: '#f8e5b8', dark: '#e0bf84', line: '#a87840' };

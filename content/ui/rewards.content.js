@@ -2,7 +2,7 @@
 
 import { faded, place, svg, times } from '../art/svg.js';
 import {
-  barFill, boxed, centred, glossyButton, inset, medallion, mirrored, outlined, paints, pendant, plate, tileBand, tileStar,
+  barFill, boxed, centred, glossyButton, inset, medallion, mirrored, outlined, paints, plate, tileBand, tileStar,
   well,
 } from './draw.js';
 import { addFamily, DEEP_TILE, framedPage, LEMON, LIME, PARCHMENT, present, rays, raysPicture } from './menu-parts.js';
@@ -24,7 +24,7 @@ const giftBox = centred(220, 260, [
 
 /** The title stands 10 above the middle of the picture. */
 const header = (width, paint) =>
-  centred(width, 72, place(0, -10, [mirrored(pendant(width / 2 - 44, 20, 8)), tileBand(width - 2, 48, paint)]));
+  centred(width, 72, place(0, -10, tileBand(width - 2, 48, paint)));
 
 /** Lies under a cell, and again over a claimed one to dim it. */
 const veil = (width, height) => svg(width, height, faded(0.5, inset(width, height, 0, 12, sand.dark)));
