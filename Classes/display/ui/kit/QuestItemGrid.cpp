@@ -1,0 +1,90 @@
+#include "display/ui/kit/QuestItemGrid.h"
+
+#include "display/events/PopupMessages.h"
+#include "display/ui/kit/Resources.h"
+#include "display/ui/kit/Touches.h"
+#include "gameplay/WorldState.h"
+
+namespace verdalune::display::ui::kit {
+namespace {
+
+constexpr Vec2 kIconOffset{0, 11};
+constexpr Vec2 kCountOffset{0, -24};
+constexpr float kIconScale = 0.85f;
+constexpr float kCountGap = 6;
+constexpr float kInfoBoxGap = 20;
+
+int held(const records::QuestItem& item)
+{
+    return gameplay::WorldState::getInstance().getResourceCount(item.productId,
+                                                                records::PRODUCT_COUNTING_METHOD::WITH_RECEIVED);
+}
+
+TextStyle countStyle(float size, bool questIsFulfilled, bool itemIsShort)
+{
+    if (questIsFulfilled)
+        return plain(size, {0, 255, 252}).withOutline({4, 60, 57}, 2);
+    if (itemIsShort)
+        return plain(size, colors::kRed).withOutline({89, 1, 0}, 2);
+    return plain(size, colors::kWhite).withOutline({62, 59, 42}, 2);
+}
+
+} // namespace
+
+void QuestItemGrid::setItems(const std::vector<records::QuestItem>& items)
+{
+    if (items != items_) {
+        items_ = items;
+        counts_.clear();
+        removeAllChildren();
+        const std::size_t columns = std::min(items.size(), layout_.columns);
+        const std::size_t rows = (items.size() + layout_.columns - 1) / layout_.columns;
+        const Vec2 middleCell = (Vec2(columns, rows) - Vec2(1, 1)) / 2;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Vec2 cell = Vec2(i % columns, i / columns) - middleCell;
+            counts_.push_back(addCell(items[i].productId, {cell.x * layout_.pitch.x, -cell.y * layout_.pitch.y}));
+        }
+    }
+    recount();
+}
+
+void QuestItemGrid::recount()
+{
+    const bool fulfilled = isFulfilled();
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const int have = held(items_[i]);
+        Label& count = *counts_[i];
+        applyStyle(count, countStyle(layout_.fontSize, fulfilled, have < items_[i].count));
+        count.setText(std::to_string(have) + "/" + std::to_string(items_[i].count));
+        fitWidth(count, std::abs(layout_.pitch.x) - kCountGap);
+    }
+}
+
+bool QuestItemGrid::asksFor(const std::string& productId) const
+{
+    return std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item.productId == productId; });
+}
+
+bool QuestItemGrid::isFulfilled() const
+{
+    return std::all_of(items_.begin(), items_.end(), [](const auto& item) { return held(item) >= item.count; });
+}
+
+Label* QuestItemGrid::addCell(const std::string& productId, Vec2 position)
+{
+    Node* cell = group(*this, position);
+    Sprite* icon = productSprite(*cell, productId, kIconOffset);
+    icon->setName(productId);
+    icon->setScale(kIconScale);
+    const auto showInfo = [icon, productId] {
+        const Rect box = icon->cascadeBox();
+        dispatchEvent(messages::ShowProductInfoBoxMessage{productId, {box.centre().x, box.maxY() + kInfoBoxGap}});
+    };
+    whileHeld(*icon, showInfo, [] { dispatchEvent(messages::HIDE_PRODUCT_INFO_BOX{}); });
+
+    Label* count = label(*cell, "", plain(layout_.fontSize), kCountOffset);
+    count->setName("count");
+    return count;
+}
+
+} // namespace verdalune::display::ui::kit

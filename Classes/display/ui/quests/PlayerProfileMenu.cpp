@@ -1,0 +1,101 @@
+#include "display/ui/quests/PlayerProfileMenu.h"
+
+#include "core/events/MenuMessages.h"
+#include "core/events/ResourceEvents.h"
+#include "data/GameData.h"
+#include "display/events/PopupMessages.h"
+#include "display/ui/kit/Frame.h"
+#include "display/ui/kit/Lists.h"
+#include "display/ui/kit/Touches.h"
+#include "display/ui/quests/AchievementSlot.h"
+#include "display/ui/quests/ReadyRowHint.h"
+#include "display/ui/social/PlayerAvatar.h"
+#include "gameplay/WorldState.h"
+
+namespace verdalune::display::ui {
+namespace {
+
+using gameplay::WorldState;
+
+constexpr Size kSize{786, 613};
+constexpr Vec2 kAvatarPosition{kSize.width / 2, 508};
+constexpr Rect kListArea{43, 47, 700, 385};
+constexpr kit::Grid kRows{.first = {368, 72}, .pitch = {0, 140}, .rowHeight = 141};
+constexpr Vec2 kHintPosition{57, 57};
+constexpr float kHintedRowHeight = 300;
+constexpr Vec2 kRenameCorner{10, kSize.height - 10};
+
+int renamePrice()
+{
+    return data::GameData::getInstance().getChangeNameRainbowPrice();
+}
+
+void askToRename()
+{
+    if (std::cmp_less(WorldState::getInstance().getRainbow(), renamePrice()))
+        dispatchEvent(messages::ASK_PLAYER_TO_BUY_RAINBOW{});
+    else
+        dispatchEvent(messages::OPEN_ENTER_NAME_MENU{});
+}
+
+} // namespace
+
+bool PlayerProfileMenu::init()
+{
+    setName("profile_menu");
+    auto* frame = add<kit::Frame>(kSize, kit::kBottomLeft);
+    setBackground(frame);
+    frame->addBody({753, 438}, 459);
+    frame->addPanel({708, 393});
+    frame->addHighlight({770, 340}, 51);
+    buildHeader();
+    frame->addTitle("profile_menu_title", 590);
+    frame->addCloseButton([this] { closeMenu(); });
+    frame->addHelpButton("profile_menu_title", "profile_menu_help");
+    buildRenameButton();
+    buildAchievements();
+
+    kit::centreOnScreen(*this);
+    takeAllTouches(OutsideTouch::CLOSES_ON_PRESS);
+    return true;
+}
+
+void PlayerProfileMenu::buildHeader()
+{
+    avatar_ = kit::place(*background(), create<PlayerAvatar>(PlayerAvatar::PROFILE_HEADER), kAvatarPosition);
+    avatar_->setName("profile_avatar");
+    kit::onTap(*avatar_, [] { dispatchEvent(messages::OPEN_EDIT_AVATAR_MENU{}); }, {.scale = 0.98f, .greys = false});
+
+    addListener<events::PLAYER_AVATAR_CHANGED>([this] { onPlayerAvatarChanged(); });
+    addListener<events::PLAYER_NAME_CHANGED>([this] { onPlayerAvatarChanged(); });
+    onPlayerAvatarChanged();
+}
+
+void PlayerProfileMenu::buildAchievements()
+{
+    ScrollView* list = kit::scrollArea(*this, kListArea);
+    for (const int levelId : WorldState::getInstance().getCurrentAchievementsIds())
+        list->content().add<AchievementSlot>(levelId);
+    kit::layOut(*list, kRows);
+
+    const auto isReady = [](const Node& row) { return static_cast<const AchievementSlot&>(row).isReadyToClaim(); };
+    add<ReadyRowHint>(*list, kHintedRowHeight, isReady)->setPosition(kHintPosition);
+}
+
+void PlayerProfileMenu::buildRenameButton()
+{
+    Button* button = kit::button(*this, "ui/secondary_storage_button.png", kRenameCorner, askToRename, kit::kTopLeft);
+    button->setName("rename_button");
+    kit::fitWidth(*kit::label(*button, kit::text("edit_name_button_labels"), kit::plain(21, {19, 17, 5}), {54, 21}),
+                  88);
+    kit::sprite(*button, "ui/rainbow_upgrade.png", {120, 21});
+    kit::label(*button, std::to_string(renamePrice()), kit::outlined(22), {120, 25}, kit::kTopRight);
+}
+
+void PlayerProfileMenu::onPlayerAvatarChanged()
+{
+    avatar_->setAvatar(WorldState::getInstance().getPlayerAvatar());
+    avatar_->setPlayerName(WorldState::getInstance().getPlayerName());
+}
+
+} // namespace verdalune::display::ui
