@@ -4,10 +4,14 @@ import { hashOf } from './cache.js';
 import { loadSprite } from './raster.js';
 
 const PAGE_SIDE = 4096;
+const SAFE_SIDE = 2048;
 const PAGE_WIDTHS = [256, 512, 1024, 1536, 2048, 3072, PAGE_SIDE];
 const BORDER = 2;
 
 const area = (bins) => bins.reduce((sum, bin) => sum + bin.width * bin.height, 0);
+
+/** Pages beyond the side that every phone can load. */
+const largeCount = (bins) => bins.filter((bin) => Math.max(bin.width, bin.height) > SAFE_SIDE).length;
 
 function packInto(pageWidth, boxes) {
   const packer = new MaxRectsPacker(pageWidth, PAGE_SIDE, 0, { smart: true, pot: false, allowRotation: false });
@@ -23,7 +27,7 @@ function arrange(sprites) {
   const widest = Math.max(...boxes.map((box) => box.width));
   return PAGE_WIDTHS.filter((width) => width >= widest)
     .map((width) => packInto(width, boxes))
-    .sort((a, b) => a.length - b.length || area(a) - area(b))[0]
+    .sort((a, b) => a.length - b.length || largeCount(a) - largeCount(b) || area(a) - area(b))[0]
     .map(({ width, height, rects }) => ({
       width,
       height,
