@@ -68,7 +68,7 @@ function drawPage({ width, height, places }, sprites) {
 async function packGroup(name, pictures, cache) {
   let loading;
   const sprites = () => (loading ??= loadSprites(pictures, cache));
-  const layoutHash = hashOf('layout', ...pictures.map((picture) => picture.hash));
+  const layoutHash = hashOf(`layout within ${SAFE_SIDE}`, ...pictures.map((picture) => picture.hash));
   const layout = JSON.parse(await cache.get(layoutHash, async () => JSON.stringify(arrange(await sprites()))));
   return layout.map((page, number) => {
     const hash = hashOf('page', JSON.stringify(page));
