@@ -131,7 +131,7 @@ const fruit = centred(
 const LOGO_PARTS = {
   sun,
   sprig,
-  word: wordmark(),
+  logo1: wordmark(), // The game frees the splash's page by this picture's name.
   band: centred(270, 52, [tileBand(264, 44), caption(0, -2, 19, 'مزرعه‌ی ایرانی من', turquoise.line)]),
   fruit,
   hen: centred(120, 150, outlined(place(0, 14, drawLook(chicken())), 1.4)),
@@ -181,7 +181,7 @@ const LOGO_LAYOUT = [
   { name: 'rightSprig', part: 'sprig', x: 128, y: -32 },
   { name: 'hen', part: 'hen', x: 104, y: 30 },
   { name: 'band', part: 'band', y: -78 },
-  { name: 'word', part: 'word' },
+  { name: 'word', part: 'logo1' },
   { name: 'leftFruit', part: 'fruit', x: -160, y: -74, rotation: 24 },
   { name: 'rightFruit', part: 'fruit', x: 160, y: -74, rotation: -24 },
   { name: 'butterfly', part: 'butterfly', x: -150, y: 80, rotation: -20 },
