@@ -117,10 +117,15 @@ void WorldState::announceClanMembers()
 
 void WorldState::loadOwnClanMembmers()
 {
-    const auto onLoaded = [this](const std::vector<ClanMember>& members) {
+    const auto onLoaded = [this](std::vector<ClanMember> members) {
         if (!hasClan())
             return;
-        data_.clanMembers = members;
+        // The list says nothing of the clan quest.
+        for (ClanMember& member : members) {
+            if (const ClanMember* held = findBy(data_.clanMembers, &ClanMember::playerId, member.playerId))
+                member.participation = held->participation;
+        }
+        data_.clanMembers = std::move(members);
         announceClanMembers();
     };
     ServerBridge::getInstance().getClanMembersInfo(onLoaded, [] {});

@@ -24,6 +24,8 @@ void WorldState::setParticipationState(int playerId, CLAN_QUEST_PARTICIPATION_ST
         if (member.playerId == playerId)
             member.participation = state;
     }
+    if (playerId == ServerBridge::getInstance().getPlayerId())
+        data_.account.partOfClanQuest = state != CLAN_QUEST_PARTICIPATION_STATE::NOT_PARTICIPATING;
 }
 
 const ClanQuest& WorldState::getClanQuest() const

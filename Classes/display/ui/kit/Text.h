@@ -25,6 +25,14 @@ struct TextStyle
     engine::TextAlign align = engine::TextAlign::CENTRE;
     float lineHeight = 0; ///< the font's own when 0
 
+    template <class Field>
+    constexpr TextStyle with(Field TextStyle::*field, Field value) const
+    {
+        TextStyle changed = *this;
+        changed.*field = value;
+        return changed;
+    }
+
     constexpr TextStyle colored(Color value) const { return with(&TextStyle::color, value); }
     constexpr TextStyle inNumberFont() const { return with(&TextStyle::font, kNumberFont); }
     constexpr TextStyle alignedLeft() const { return with(&TextStyle::align, engine::TextAlign::LEFT); }
@@ -37,15 +45,6 @@ struct TextStyle
     constexpr TextStyle withShadow(Color value, Vec2 offset = {0, -2}) const
     {
         return with(&TextStyle::shadow, std::optional(value)).with(&TextStyle::shadowOffset, offset);
-    }
-
-private:
-    template <class Field>
-    constexpr TextStyle with(Field TextStyle::*field, Field value) const
-    {
-        TextStyle changed = *this;
-        changed.*field = value;
-        return changed;
     }
 };
 
