@@ -1,0 +1,43 @@
+#include "display/ui/kit/FloatingText.h"
+
+#include "display/ui/kit/BuildingMenu.h"
+#include "display/ui/kit/Text.h"
+#include "display/ui/kit/Touches.h"
+
+namespace verdalune::display::ui::kit {
+
+FloatingText::FloatingText() : label_(label(*this, "", outlined(22, 3)))
+{
+    cascadeLook(*this);
+    hide();
+}
+
+void FloatingText::show(const std::string& shapedText, Vec2 point)
+{
+    stopAllActions();
+    label_->setText(shapedText);
+    const Rect box(point - label_->size().centre(), label_->size());
+    setPosition(parent()->toLocal(point + Vec2(offsetIntoScreen(box).x, 0)));
+    setOpacity(255);
+    setVisible(true);
+    runAction(act::sequence({act::moveBy(1, {0, 60}), act::fadeOut(1), act::hide()}));
+}
+
+void FloatingText::hide()
+{
+    stopAllActions();
+    setVisible(false);
+}
+
+bool FloatingText::confirmTap(Node& control)
+{
+    if (isArmed(control)) {
+        disarm(control);
+        return true;
+    }
+    arm(control);
+    show(text("rainbow_consume_confirm_message"), centreOf(control));
+    return false;
+}
+
+} // namespace verdalune::display::ui::kit

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "display/Shorthands.h"
+
+namespace verdalune::display::ui::kit {
+
+/// A short text that rises from a point and fades. It is hidden between times.
+class FloatingText : public Node
+{
+public:
+    FloatingText();
+
+    /// Starts from a screen point, moved sideways where the text would leave the screen.
+    void show(const std::string& shapedText, Vec2 point);
+    void hide();
+
+    /// `confirmTap` for a menu that shows the request to tap again on a text of its own.
+    bool confirmTap(Node& control);
+
+private:
+    Label* label_;
+};
+
+} // namespace verdalune::display::ui::kit

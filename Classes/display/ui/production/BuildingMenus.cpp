@@ -1,0 +1,230 @@
+#include "display/ui/production/BuildingMenus.h"
+
+#include "core/events/BuildingMenuEvents.h"
+#include "core/events/CameraEvents.h"
+#include "core/events/GroundEvents.h"
+#include "data/GameData.h"
+#include "display/ui/UiManager.h"
+#include "display/ui/kit/Resources.h"
+#include "display/ui/production/AnimalMenu.h"
+#include "display/ui/production/CropMenu.h"
+#include "display/ui/production/CropProgressMenu.h"
+#include "display/ui/production/FactoryMenu.h"
+#include "display/ui/production/TreePlantMenu.h"
+#include "gameplay/Gameplay.h"
+#include "gameplay/MechanicCheck.h"
+#include "gameplay/WorldState.h"
+#include "utils/commonutils.h"
+
+namespace verdalune::display::ui {
+namespace {
+
+using namespace records;
+using data::GD_ITEM_TYPE;
+using gameplay::Gameplay;
+using gameplay::MechanicCheck;
+using utils::commonutils::getTimeStamp;
+
+constexpr Vec2 kProgressMenuLift{0, 50};
+
+const gameplay::WorldState& world()
+{
+    return gameplay::WorldState::getInstance();
+}
+
+const data::GameData& catalogue()
+{
+    return data::GameData::getInstance();
+}
+
+/// Only for a plot or a tree on which something grows.
+ProcessingResource growthOn(unsigned buildingId)
+{
+    return *std::ranges::find(world().getProcessingResources(), buildingId, &ProcessingResource::buildingInstanceId);
+}
+
+bool hasProductToCollect(unsigned factoryId)
+{
+    const auto isReady = [](const FactoryProduct& order) { return order.state == OrderState::Ready; };
+    return std::ranges::any_of(world().getFactoryResources(factoryId), isReady) && world().getStorageFreeSpace() > 0;
+}
+
+} // namespace
+
+BuildingMenus::BuildingMenus(UiManager& ui)
+    : crop_(ui.add<CropMenu>(Row::BUILDING_MENUS)), tree_(ui.add<TreePlantMenu>(Row::BUILDING_MENUS)),
+      animal_(ui.add<AnimalMenu>(Row::BUILDING_MENUS)), progress_(ui.add<CropProgressMenu>(Row::BUILDING_MENUS)),
+      harvest_(ui.add<HarvestMenu>(Row::BUILDING_MENUS)), factory_(ui.add<FactoryMenu>(Row::BUILDING_MENUS))
+{
+}
+
+void BuildingMenus::onBuildingClicked(const Tap& tap)
+{
+    const data::GdItem& item = *catalogue().getItem(world().getBuildingData(tap.buildingId).typeId);
+    const bool followsAnimalTap = item.type == GD_ITEM_TYPE::ANIMAL && std::exchange(animalProgressOpened_, false);
+    closeAllBuildingBoundMenus(followsAnimalTap ? progress_ : nullptr);
+
+    if (item.id == kGardenItem) {
+        openAtGarden(tap);
+    } else if (item.type == GD_ITEM_TYPE::FACTORY) {
+        openAtFactory(tap);
+    } else if (item.type == GD_ITEM_TYPE::TREE) {
+        openAtTree(tap, item.id);
+    } else if (item.type == GD_ITEM_TYPE::ANIMAL) {
+        animal_->setParams(tap.buildingId);
+        animal_->openMenu(tap.menuPosition, tap.buildingNode);
+        const Vec2 slide = moveCameraForMenu(*animal_);
+        if (progress_->isOpen())
+            progress_->moveBy(slide);
+    }
+}
+
+void BuildingMenus::onAnimalClicked(const events::AnimalClickedEvent& tap)
+{
+    if (world().getAnimalSate(tap.buildingId, tap.animalIndex, getTimeStamp()) != ANIMAL_STATE::WORKING)
+        return;
+    animalProgressOpened_ = true;
+    closeAllBuildingBoundMenus(animal_);
+    showWait(tap.worldPosition, tap.animalNode, animalWait(tap.buildingId, tap.animalIndex));
+    dispatchEvent(events::AnimalProgressMenuOpenedEvent{tap.buildingId, tap.animalIndex});
+}
+
+void BuildingMenus::closeAllBuildingBoundMenus(const Node* spared)
+{
+    kit::BuildingMenu* const menus[] = {crop_, factory_, harvest_, progress_, animal_, tree_};
+    for (kit::BuildingMenu* menu : menus) {
+        if (menu != spared)
+            menu->closeMenu();
+    }
+}
+
+void BuildingMenus::openAtGarden(const Tap& tap)
+{
+    switch (world().getGardenState(tap.buildingId, getTimeStamp())) {
+    case GardenState::Empty:
+        show(*crop_, tap);
+        dispatchEvent(events::CropMenuOpenedEvent{tap.buildingId});
+        break;
+    case GardenState::Growing: openProgressMenu(tap, cropWait(tap.buildingId)); break;
+    case GardenState::Ripe: openHarvestMenu(tap, HarvestMenu::Tool::SICKLE); break;
+    case GardenState::Withered:
+        openHarvestMenu(tap, HarvestMenu::Tool::SICKLE);
+        harvest_->showWand();
+        break;
+    }
+}
+
+void BuildingMenus::openAtTree(const Tap& tap, const std::string& itemId)
+{
+    switch (world().getTreeState(tap.buildingId, getTimeStamp())) {
+    case TreeState::Bare:
+        tree_->setParams(itemId);
+        show(*tree_, tap);
+        break;
+    case TreeState::Growing: openProgressMenu(tap, fruitWait(tap.buildingId)); break;
+    case TreeState::Ripe: openHarvestMenu(tap, HarvestMenu::Tool::HAND); break;
+    }
+}
+
+void BuildingMenus::openAtFactory(const Tap& tap)
+{
+    const BUILDING_STATE state = world().getBuildingState(tap.buildingId);
+    if (state == BUILDING_STATE::UNDER_CONSTRUCTION) {
+        openProgressMenu(tap, constructionWait(tap.buildingId));
+    } else if (state != BUILDING_STATE::UNCLAIMED && !hasProductToCollect(tap.buildingId)) {
+        factory_->setParams(tap.buildingId);
+        show(*factory_, tap);
+        dispatchEvent(events::FactoryMenuOpenedEvent{tap.buildingId});
+    }
+}
+
+void BuildingMenus::openHarvestMenu(const Tap& tap, HarvestMenu::Tool tool)
+{
+    harvest_->openMenu(tap.menuPosition, tap.buildingNode, tool);
+    moveCameraForMenu(*harvest_);
+}
+
+void BuildingMenus::openProgressMenu(const Tap& tap, const Wait& wait)
+{
+    showWait(tap.menuPosition, tap.buildingNode, wait);
+    dispatchEvent(events::ProgressMenuOpenedEvent{tap.buildingId});
+}
+
+void BuildingMenus::showWait(Vec2 point, const Node* anchor, const Wait& wait)
+{
+    // The wait may have ended since the menu's last tick; the check then refuses, and nothing is left to do.
+    const auto skip = [menu = progress_, wait] {
+        if (!kit::allowedOrOfferRainbow(wait.checkSkip()))
+            return;
+        const kit::ResourceFlow flow{kit::centreOf(*menu)};
+        wait.skip();
+    };
+    progress_->openMenu(point + kProgressMenuLift, anchor);
+    progress_->setParams(wait.start, wait.start + wait.duration, wait.name, wait.price, skip);
+    moveCameraForMenu(*progress_);
+}
+
+void BuildingMenus::show(kit::BuildingMenu& menu, const Tap& tap)
+{
+    menu.openMenu(tap.menuPosition, tap.buildingNode);
+    moveCameraForMenu(menu);
+}
+
+Vec2 BuildingMenus::moveCameraForMenu(kit::BuildingMenu& menu)
+{
+    const Vec2 offset = kit::offsetIntoScreen(menu.restingBox());
+    if (offset != Vec2()) {
+        menu.moveBy(offset);
+        dispatchEvent(messages::MoveCameraMessage{offset.x, offset.y, false});
+    }
+    return offset;
+}
+
+BuildingMenus::Wait BuildingMenus::cropWait(unsigned gardenId)
+{
+    const ProcessingResource growth = growthOn(gardenId);
+    const data::GdCrop& crop = *catalogue().getCrop(growth.typeId);
+    return {.start = growth.startTime,
+            .duration = crop.growTime,
+            .name = crop.displayName,
+            .price = world().getCropRainbowSkip(gardenId),
+            .checkSkip = [=] { return MechanicCheck::getInstance().checkSkipCropGrowTime(gardenId); },
+            .skip = [=] { Gameplay::getInstance().skipCropGrowTime(gardenId); }};
+}
+
+BuildingMenus::Wait BuildingMenus::fruitWait(unsigned treeId)
+{
+    const ProcessingResource growth = growthOn(treeId);
+    const data::GdFruit& fruit = *catalogue().getFruit(growth.typeId);
+    return {.start = growth.startTime,
+            .duration = fruit.growTime,
+            .name = fruit.displayName,
+            .price = world().getFruitRainbowSkip(treeId),
+            .checkSkip = [=] { return MechanicCheck::getInstance().checkSkipFruitGrowTime(treeId); },
+            .skip = [=] { Gameplay::getInstance().skipFruitGrowTime(treeId); }};
+}
+
+BuildingMenus::Wait BuildingMenus::constructionWait(unsigned buildingId)
+{
+    const Building building = world().getBuildingData(buildingId);
+    const data::GdItem& item = *catalogue().getItem(building.typeId);
+    return {.start = building.buildStartTime,
+            .duration = item.buildTime,
+            .name = item.displayName,
+            .price = world().getBuildTimeRainbowSkip(buildingId),
+            .checkSkip = [=] { return MechanicCheck::getInstance().checkSkipBuildingBuildTime(buildingId); },
+            .skip = [=] { Gameplay::getInstance().skipBuildingBuildTime(buildingId); }};
+}
+
+BuildingMenus::Wait BuildingMenus::animalWait(unsigned shelterId, int slot)
+{
+    const std::string animalId = catalogue().getCoopAnimalId(world().getBuildingData(shelterId).typeId);
+    return {.start = world().getAnimalStartTime(shelterId, slot),
+            .duration = catalogue().getFactoryProduct(world().getAnimalTargetProduct(shelterId, slot))->processTime,
+            .name = catalogue().getAnimal(animalId)->displayName,
+            .price = world().getAnimalRainbowSkip(shelterId, slot),
+            .checkSkip = [=] { return MechanicCheck::getInstance().checkSkipAnimalTime(shelterId, slot); },
+            .skip = [=] { Gameplay::getInstance().skipAnimalTime(shelterId, slot); }};
+}
+
+} // namespace verdalune::display::ui

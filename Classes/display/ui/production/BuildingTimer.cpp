@@ -1,0 +1,40 @@
+#include "display/ui/production/BuildingTimer.h"
+
+#include "core/events/BuildingMenuEvents.h"
+#include "data/GameData.h"
+#include "display/ui/kit/Gauges.h"
+#include "gameplay/WorldState.h"
+#include "utils/commonutils.h"
+
+namespace verdalune::display::ui {
+
+bool BuildingTimer::init()
+{
+    bar_ = add<kit::TimeBar>(Vec2(0, 16));
+    addListener<events::FactoryMenuOpenedEvent>([this](const auto& event) {
+        if (event.buildingId == buildingId_)
+            setVisible(false);
+    });
+    addListener<events::FACTORY_MENU_CLOSED>([this] { setVisible(true); });
+    return true;
+}
+
+void BuildingTimer::go()
+{
+    kit::startCountdown(*this, [this] {
+        updateTime();
+        return true;
+    });
+}
+
+void BuildingTimer::updateTime()
+{
+    const auto orders = gameplay::WorldState::getInstance().getFactoryResources(buildingId_);
+    const auto running = std::ranges::find(orders, records::OrderState::Processing, &records::FactoryProduct::state);
+    if (running == orders.end())
+        return;
+    const int duration = data::GameData::getInstance().getFactoryProduct(running->typeId)->processTime;
+    bar_->setTime(running->startTime + duration - utils::commonutils::getTimeStamp(), duration);
+}
+
+} // namespace verdalune::display::ui
