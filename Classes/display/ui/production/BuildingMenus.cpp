@@ -52,9 +52,9 @@ bool hasProductToCollect(unsigned factoryId)
 } // namespace
 
 BuildingMenus::BuildingMenus(UiManager& ui)
-    : crop_(ui.add<CropMenu>(Row::BUILDING_MENUS)), tree_(ui.add<TreePlantMenu>(Row::BUILDING_MENUS)),
-      animal_(ui.add<AnimalMenu>(Row::BUILDING_MENUS)), progress_(ui.add<CropProgressMenu>(Row::BUILDING_MENUS)),
-      harvest_(ui.add<HarvestMenu>(Row::BUILDING_MENUS)), factory_(ui.add<FactoryMenu>(Row::BUILDING_MENUS))
+    : crop_(ui.add<CropMenu>(Row::BUILDING_BOUND_MENUS)), tree_(ui.add<TreePlantMenu>(Row::BUILDING_BOUND_MENUS)),
+      animal_(ui.add<AnimalMenu>(Row::BUILDING_BOUND_MENUS)), progress_(ui.add<CropProgressMenu>(Row::BUILDING_BOUND_MENUS)),
+      harvest_(ui.add<HarvestMenu>(Row::BUILDING_BOUND_MENUS)), factory_(ui.add<FactoryMenu>(Row::BUILDING_BOUND_MENUS))
 {
 }
 

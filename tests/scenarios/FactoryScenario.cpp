@@ -1,0 +1,203 @@
+#include "data/GameData.h"
+#include "display/events/PopupMessages.h"
+#include "display/ui/production/BuildingTimer.h"
+#include "display/ui/production/CropProgressMenu.h"
+#include "display/ui/production/FactoryMenu.h"
+#include "display/ui/production/FactoryQueue.h"
+#include "display/ui/production/ProductIcon.h"
+#include "support/FarmScenario.h"
+
+namespace {
+
+using namespace verdalune::display;
+using namespace verdalune::display::ui;
+using namespace verdalune::gameplay;
+using testing::IsEmpty;
+using testing::SizeIs;
+using verdalune::data::GameData;
+
+constexpr const char* kBread = "factory_bakery_product_bread";
+constexpr const char* kBreadIcon = "factory_menu_bread_icon";
+constexpr const char* kRunningBread = "factory_menu_bread_icon_in_progress";
+constexpr const char* kBuySlot = "factory_menu_buy_slot";
+
+class FactoryScenario : public support::FarmScenario
+{
+protected:
+    static unsigned bakery() { return firstBuilding("item_factory_bakery"); }
+    static std::vector<FactoryProduct> orders() { return world().getFactoryResources(bakery()); }
+
+    void pullBreadDown(float distance = 180)
+    {
+        const Vec2 icon = support::Player::Target(kBreadIcon).on(stage);
+        player.drag(icon, {icon - Vec2(0, distance)});
+    }
+
+    /// Lets the clock run on between two frames, so that the game has not yet noticed.
+    void jumpClock(int seconds)
+    {
+        settle();
+        device.advance(seconds);
+        server.setTime(device.now());
+    }
+};
+
+TEST_F(FactoryScenario, BreadIsOrderedHurriedAndCollected)
+{
+    start();
+    const int loaves = stockOf(kBread);
+    visitBuilding(bakery());
+    stage.snap("factory/idle");
+    player.press(kBreadIcon);
+    wait(0.3);
+    stage.snap("factory/recipe");
+    player.release();
+
+    pullBreadDown(99);
+    EXPECT_THAT(orders(), IsEmpty());
+    pullBreadDown(240);
+    EXPECT_THAT(orders(), SizeIs(1)) << "one drag orders once";
+    pullBreadDown();
+    wait(2);
+    stage.snap("factory/working");
+    EXPECT_THAT(stage.shown<BuildingTimer>(), IsEmpty()) << "the menu has a bar of its own";
+
+    const unsigned rainbow = world().getRainbow();
+    player.tap(kRunningBread);
+    wait(0.6);
+    stage.snap("factory/skip-armed");
+    EXPECT_EQ(world().getRainbow(), rainbow);
+    player.tap(kRunningBread);
+    wait(1.5);
+    EXPECT_LT(world().getRainbow(), rainbow);
+    EXPECT_THAT(stage.shown<BuildingTimer>(), SizeIs(1));
+    stage.snap("factory/timer");
+
+    tapBuilding(bakery());
+    EXPECT_EQ(stockOf(kBread), loaves + 1);
+    EXPECT_THAT(stage.shown<FactoryMenu>(), IsEmpty());
+
+    expectSameFarmAfterLogin();
+    EXPECT_THAT(stage.shown<BuildingTimer>(), SizeIs(1));
+    wait(10 * kMinute);
+    EXPECT_THAT(stage.shown<BuildingTimer>(), IsEmpty());
+}
+
+TEST_F(FactoryScenario, TheLastSeedIsOnlyUsedAfterAQuestionAndAShortageIsTold)
+{
+    start("young", R"({"stock":{"crop_wheat":3}})");
+    visitBuilding(bakery());
+    pullBreadDown();
+    wait(0.5);
+    stage.snap("factory/last-crop");
+    player.tap("no_button");
+    wait(0.5);
+    EXPECT_THAT(orders(), IsEmpty());
+
+    pullBreadDown();
+    wait(0.5);
+    player.tap("yes_button");
+    wait(0.5);
+    EXPECT_THAT(orders(), SizeIs(1));
+
+    const support::EventRecorder<messages::ShowOnScreenTextMessage> texts;
+    pullBreadDown();
+    stage.snap("factory/shortage");
+    EXPECT_EQ(texts.count(), 1);
+    EXPECT_THAT(orders(), SizeIs(1));
+}
+
+TEST_F(FactoryScenario, QueuePlacesAreBoughtUpToTheLimit)
+{
+    start("young", R"({"resources":{"rainbow":1000}})");
+    visitBuilding(bakery());
+    const int limit = GameData::getInstance().getFactoryMaxSlots();
+    for (int slots = world().getFactroySlotCount(bakery()); slots < limit; ++slots) {
+        const unsigned left = world().getRainbow() - static_cast<unsigned>(world().getFactoryAddSlotRainbow(bakery()));
+        player.tapTwice(kBuySlot);
+        wait(0.4);
+        ASSERT_EQ(world().getFactroySlotCount(bakery()), slots + 1);
+        EXPECT_EQ(world().getRainbow(), left);
+        tapBuilding(bakery());
+    }
+    stage.snap("factory/longest-queue");
+    EXPECT_EQ(stage.find(kBuySlot), nullptr);
+    expectSameFarmAfterLogin();
+}
+
+TEST_F(FactoryScenario, ReopeningDisarmsBothConfirmations)
+{
+    start();
+    visitBuilding(bakery());
+    pullBreadDown();
+    const unsigned rainbow = world().getRainbow();
+    for (const char* slot : {kRunningBread, kBuySlot}) {
+        player.tap(slot);
+        stage.shown<FactoryMenu>().at(0)->closeMenu();
+        tapBuilding(bakery());
+        player.tap(slot);
+    }
+    EXPECT_EQ(world().getRainbow(), rainbow);
+}
+
+TEST_F(FactoryScenario, AProductThatFinishesUnderTheFingerIsNeitherDoubledNorPaidFor)
+{
+    start();
+    const int bakingTime = GameData::getInstance().getFactoryProduct(kBread)->processTime;
+    visitBuilding(bakery());
+    pullBreadDown();
+    jumpClock(bakingTime);
+    pullBreadDown();
+    const auto slots = static_cast<std::size_t>(world().getFactroySlotCount(bakery()));
+    EXPECT_THAT(stage.shown<FactoryQueue>().at(0)->children(), SizeIs(slots + 1));
+
+    pullBreadDown();
+    const unsigned rainbow = world().getRainbow();
+    player.tap(kRunningBread);
+    player.press(kRunningBread);
+    jumpClock(bakingTime);
+    player.release();
+    settle();
+    EXPECT_EQ(world().getRainbow(), rainbow);
+    EXPECT_EQ(orders().back().state, OrderState::Processing);
+}
+
+TEST_F(FactoryScenario, ProductsComeInPagesAndEachOpeningStartsAtTheFirst)
+{
+    start("grown");
+    visitBuilding(bakery());
+    EXPECT_THAT(stage.shown<ProductIcon>(), SizeIs(3));
+    for (int press = 0; press < 2; ++press) {
+        player.tap("factory_menu_next");
+        wait(1.3);
+        EXPECT_THAT(stage.shown<ProductIcon>(), SizeIs(2));
+    }
+    stage.snap("factory/second-page");
+
+    visitBuilding(firstBuilding("item_factory_dairy"));
+    stage.snap("factory/dairy");
+    visitBuilding(bakery());
+    EXPECT_TRUE(stage.find(kBreadIcon)->isShown());
+}
+
+TEST_F(FactoryScenario, AConstructionIsHurriedUnlessItHasJustEnded)
+{
+    start("young", R"({"level":5, "buildings":[{"id":"item_factory_dairy", "x":6, "y":200, "builtAgo":60},
+                                               {"id":"item_factory_bakery", "x":-14, "y":181, "builtAgo":60}]})");
+    constexpr const char* kSkipButton = "crop_progress_menu_rainbow_button";
+    visitBuilding(buildingAt(6, 200));
+    stage.snap("factory/construction");
+    player.tapTwice(kSkipButton);
+    EXPECT_NE(world().getBuildingState(buildingAt(6, 200)), BUILDING_STATE::UNDER_CONSTRUCTION);
+
+    const unsigned rainbow = world().getRainbow();
+    visitBuilding(buildingAt(-14, 181));
+    player.tap(kSkipButton);
+    player.press(kSkipButton);
+    jumpClock(5 * kMinute);
+    player.release();
+    EXPECT_EQ(world().getRainbow(), rainbow);
+    EXPECT_THAT(stage.shown<CropProgressMenu>(), IsEmpty());
+}
+
+} // namespace
