@@ -5,7 +5,7 @@
 #include "display/ui/production/FactoryMenu.h"
 #include "display/ui/production/FactoryQueue.h"
 #include "display/ui/production/ProductIcon.h"
-#include "support/FarmScenario.h"
+#include "support/ProductionScenario.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ constexpr const char* kBreadIcon = "factory_menu_bread_icon";
 constexpr const char* kRunningBread = "factory_menu_bread_icon_in_progress";
 constexpr const char* kBuySlot = "factory_menu_buy_slot";
 
-class FactoryScenario : public support::FarmScenario
+class FactoryScenario : public support::ProductionScenario
 {
 protected:
-    static unsigned bakery() { return firstBuilding("item_factory_bakery"); }
-    static std::vector<FactoryProduct> orders() { return world().getFactoryResources(bakery()); }
+    unsigned bakery() { return idOf("item_factory_bakery"); }
+    std::vector<FactoryProduct> orders() { return world().getFactoryResources(bakery()); }
 
     void pullBreadDown(float distance = 180)
     {
@@ -146,7 +146,7 @@ TEST_F(FactoryScenario, AProductThatFinishesUnderTheFingerIsNeitherDoubledNorPai
     const int bakingTime = GameData::getInstance().getFactoryProduct(kBread)->processTime;
     visitBuilding(bakery());
     pullBreadDown();
-    jumpClock(bakingTime);
+    jumpClock(bakingTime + 1);
     pullBreadDown();
     const auto slots = static_cast<std::size_t>(world().getFactroySlotCount(bakery()));
     EXPECT_THAT(stage.shown<FactoryQueue>().at(0)->children(), SizeIs(slots + 1));
@@ -155,7 +155,7 @@ TEST_F(FactoryScenario, AProductThatFinishesUnderTheFingerIsNeitherDoubledNorPai
     const unsigned rainbow = world().getRainbow();
     player.tap(kRunningBread);
     player.press(kRunningBread);
-    jumpClock(bakingTime);
+    jumpClock(bakingTime + 1);
     player.release();
     settle();
     EXPECT_EQ(world().getRainbow(), rainbow);
@@ -174,8 +174,9 @@ TEST_F(FactoryScenario, ProductsComeInPagesAndEachOpeningStartsAtTheFirst)
     }
     stage.snap("factory/second-page");
 
-    visitBuilding(firstBuilding("item_factory_dairy"));
+    visitBuilding(idOf("item_factory_dairy"));
     stage.snap("factory/dairy");
+    EXPECT_EQ(stage.shown<ProductIcon>().at(0)->productId(), "factory_dairy_product_cream");
     visitBuilding(bakery());
     EXPECT_TRUE(stage.find(kBreadIcon)->isShown());
 }
@@ -185,13 +186,13 @@ TEST_F(FactoryScenario, AConstructionIsHurriedUnlessItHasJustEnded)
     start("young", R"({"level":5, "buildings":[{"id":"item_factory_dairy", "x":6, "y":200, "builtAgo":60},
                                                {"id":"item_factory_bakery", "x":-14, "y":181, "builtAgo":60}]})");
     constexpr const char* kSkipButton = "crop_progress_menu_rainbow_button";
-    visitBuilding(buildingAt(6, 200));
+    visitBuilding(idAt(6, 200));
     stage.snap("factory/construction");
     player.tapTwice(kSkipButton);
-    EXPECT_NE(world().getBuildingState(buildingAt(6, 200)), BUILDING_STATE::UNDER_CONSTRUCTION);
+    EXPECT_NE(world().getBuildingState(idAt(6, 200)), BUILDING_STATE::UNDER_CONSTRUCTION);
 
     const unsigned rainbow = world().getRainbow();
-    visitBuilding(buildingAt(-14, 181));
+    visitBuilding(idAt(-14, 181));
     player.tap(kSkipButton);
     player.press(kSkipButton);
     jumpClock(5 * kMinute);

@@ -1,6 +1,4 @@
-#include "core/events/CameraEvents.h"
 #include "display/events/PopupMessages.h"
-#include "display/ui/kit/Nodes.h"
 #include "display/ui/production/AnimalMenu.h"
 #include "display/ui/production/CropMenu.h"
 #include "display/ui/production/CropProgressMenu.h"
@@ -8,7 +6,7 @@
 #include "display/ui/production/ProductIcon.h"
 #include "display/ui/production/RecipeBox.h"
 #include "engine/scene/Director.h"
-#include "support/FarmScenario.h"
+#include "support/ProductionScenario.h"
 
 namespace {
 
@@ -16,17 +14,16 @@ using namespace verdalune::display;
 using namespace verdalune::display::ui;
 using namespace verdalune::gameplay;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr const char* kWheatIcon = "crop_menu_wheat_icon";
 constexpr const char* kHarvestTool = "crop_harvest_menu_hand";
 constexpr const char* kSkipButton = "crop_progress_menu_rainbow_button";
 
-class FieldScenario : public support::FarmScenario
+class FieldScenario : public support::ProductionScenario
 {
 protected:
     /// The back row of the starting farm's plots, 0 to 2.
-    static unsigned plot(int index) { return buildingAt(-4 + 2 * index, 186); }
+    unsigned plot(int index) { return idAt(-4 + 2 * index, 186); }
     GardenState stateOf(unsigned plotId) { return world().getGardenState(plotId, device.now()); }
 
     void dragOverThreePlots(const char* what)
@@ -82,7 +79,7 @@ TEST_F(FieldScenario, OneDragSowsSeveralPlotsAndAnotherHarvestsThem)
     stage.snap("fields/harvested");
     settle();
     EXPECT_EQ(stockOf("crop_wheat"), 8);
-    EXPECT_EQ(server.requests("harvest").size(), 1u);
+    EXPECT_EQ(server.requests("harvest_healthy_farm").size(), 1u);
     EXPECT_FALSE(isShown<HarvestMenu>());
     expectSameFarmAfterLogin();
 }
@@ -172,14 +169,10 @@ TEST_F(FieldScenario, AMenuPullsTheFarmIntoViewFollowsItAndClosesOffScreen)
     EXPECT_NEAR(ring->cascadeBox().y, 0, 1);
     EXPECT_LT(ring->worldPosition().distanceTo(pointOf(plot(0))), 2);
 
-    const auto slideTo = [&](Vec2 point) {
-        bringIntoView(plot(0), point);
-        dispatchEvent(events::CAMERA_MOVED_OR_ZOOMED{});
-    };
-    slideTo({600, 300});
+    bringIntoView(plot(0), Vec2(600, 300));
     EXPECT_LT(ring->worldPosition().distanceTo({600, 300}), 2);
     EXPECT_TRUE(ring->isOpen());
-    slideTo({600, 600});
+    bringIntoView(plot(0), Vec2(600, 600));
     EXPECT_FALSE(ring->isOpen());
 }
 
@@ -227,18 +220,16 @@ TEST_F(FieldScenario, WithoutRainbowASkipOffersTheShopAndTheMenuClosesWhenTimeIs
 TEST_F(FieldScenario, TheWandRevivesAWitheredPlotAndIsGoneOverARipeOne)
 {
     start("grown");
-    const unsigned withered = buildingAt(-6, 184);
+    const unsigned withered = idAt(-6, 184);
     visitBuilding(withered);
     stage.snap("fields/wand");
-    player.tap(pointOf(buildingAt(-6, 188)));
+    player.tap(pointOf(idAt(-6, 188)));
     EXPECT_FALSE(stage.find("crop_harvest_menu_wand")->isShown());
 
-    wait(0.4);
-    stage.shown<HarvestMenu>().at(0)->closeMenu();
-    tapBuilding(withered);
+    bringIntoView(withered, Vec2(-100, 300));
+    visitBuilding(withered);
     const unsigned rainbow = world().getRainbow();
-    const Rect wand = stage.find("crop_harvest_menu_wand")->cascadeBox();
-    player.drag(wand.centre() + Vec2(15, 15), {wand.centre() + Vec2(90, 0), pointOf(withered)});
+    player.drag("crop_harvest_menu_wand", {pointOf(withered) + Vec2(0, -10)});
     settle();
     EXPECT_EQ(stateOf(withered), GardenState::Ripe);
     EXPECT_LT(world().getRainbow(), rainbow);
@@ -248,7 +239,7 @@ TEST_F(FieldScenario, TheWandRevivesAWitheredPlotAndIsGoneOverARipeOne)
 TEST_F(FieldScenario, ATreeIsFedHurriedAndPicked)
 {
     start("grown");
-    const unsigned tree = buildingAt(3, 178);
+    const unsigned tree = idAt(3, 178);
     const int apples = stockOf("fruit_apple");
     visitBuilding(tree);
     stage.snap("fields/tree-menu");
@@ -274,10 +265,10 @@ TEST_F(FieldScenario, ATreeIsFedHurriedAndPicked)
 TEST_F(FieldScenario, AHenIsFedHurriedAndGivesAnEgg)
 {
     start("young", R"({"stock":{"factory_animal_food_product_chicken_feed":1}})");
-    const unsigned coop = firstBuilding("item_animal_chicken_coop");
+    const unsigned coop = idOf("item_animal_chicken_coop");
     const auto hen = [&] { return animalsOf(coop).at(0); };
     const auto henState = [&] { return world().getAnimalSate(coop, 1, device.now()); };
-    const std::string egg = "factory_chicken_coop_product_egg";
+    const std::string egg = "animal_shelter_chicken_coop_product_egg";
     const int eggs = stockOf(egg);
 
     visitBuilding(coop);
@@ -314,7 +305,7 @@ TEST_F(FieldScenario, EachShelterOffersItsOwnTool)
     const std::pair<const char*, const char*> shelters[] = {{"item_animal_shelter_cowshed", "milk_container"},
                                                             {"item_animal_shelter_sheepshed", "scissors"}};
     for (const auto& [shelter, tool] : shelters) {
-        visitBuilding(firstBuilding(shelter));
+        visitBuilding(idOf(shelter));
         stage.snap(std::string("animals/") + tool);
         EXPECT_TRUE(stage.find(tool)->isShown());
         EXPECT_FALSE(stage.find("basket")->isShown());

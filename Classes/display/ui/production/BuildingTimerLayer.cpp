@@ -14,7 +14,7 @@ namespace {
 using gameplay::WorldState;
 using records::BUILDING_STATE;
 
-constexpr Vec2 kAboveRoof{0, 22};
+constexpr Vec2 kAboveRoof{0, 30};
 /// Later than the camera's own step in a frame.
 constexpr int kUpdatePriority = 1;
 

@@ -10,8 +10,10 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr Vec2 kBubble{-50, 50};
-constexpr Vec2 kToolBesideWand{-75, 40};
-constexpr Vec2 kWand{-25, 70};
+// Beside the wand both tools are small enough that the middle of the wand is out of the sickle's reach.
+constexpr Vec2 kToolBesideWand{-78, 42};
+constexpr Vec2 kWand{-24, 60};
+constexpr float kPairedScale = 0.75f;
 constexpr float kReach = 20;
 
 bool isWithinReach(const Node& tool, Vec2 point)
@@ -33,6 +35,7 @@ bool HarvestMenu::init()
     hand_ = kit::sprite(*harvestTool_, "ui/harvest_hand.png");
     hand_->setName("hand");
     wand_ = kit::sprite(*this, "ui/wand.png", kWand);
+    wand_->setScale(kPairedScale);
     wand_->setName("crop_harvest_menu_wand");
 
     drag_.attach(*this, {.pressed = [this](const Touch& touch) { return press(touch); },
@@ -47,6 +50,7 @@ void HarvestMenu::openMenu(Vec2 point, const Node* anchor, Tool tool)
     background_->setVisible(true);
     harvestTool_->setVisible(true);
     harvestTool_->setPosition(kBubble);
+    harvestTool_->setScale(1);
     sickle_->setVisible(tool == Tool::SICKLE);
     hand_->setVisible(tool == Tool::HAND);
     wand_->setVisible(false);
@@ -58,6 +62,7 @@ void HarvestMenu::showWand()
 {
     wand_->setVisible(true);
     harvestTool_->setPosition(kToolBesideWand);
+    harvestTool_->setScale(kPairedScale);
 }
 
 bool HarvestMenu::press(const Touch& touch)
