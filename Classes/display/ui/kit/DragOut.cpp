@@ -74,9 +74,9 @@ void DragOut::lifted(const Touch& touch)
 
 void squash(Node& icon)
 {
-    icon.runAction(act::sequence({act::scaleTo(kBeat, Vec2(1.2f, 0.8f), ease::sineIn),
-                                  act::scaleTo(kBeat, Vec2(0.8f, 1.2f), ease::sineOut),
-                                  act::scaleTo(kBeat, 1, ease::sineOut)}));
+    icon.runAction(
+        act::sequence({act::scaleTo(kBeat, Vec2(1.2f, 0.8f), ease::sineIn),
+                       act::scaleTo(kBeat, Vec2(0.8f, 1.2f), ease::sineOut), act::scaleTo(kBeat, 1, ease::sineOut)}));
 }
 
 void squashAndHop(Node& icon)

@@ -123,10 +123,9 @@ void AnimalMenu::showFeed(Offer& feed, const data::GdFactoryProduct* product, bo
     const data::ProductReqirement& meal = product->requirements.front();
     feed.productId = product->id;
     feed.picture = kit::productIconPath(meal.productId);
-    feed.isUsable =
-        isSecond
-            ? world.getLevel() >= product->requiredLevel
-            : world.getResourceCount(meal.productId, records::PRODUCT_COUNTING_METHOD::WITH_RECEIVED) >= meal.count;
+    feed.isUsable = isSecond ? world.getLevel() >= product->requiredLevel
+                             : world.getResourceCount(meal.productId,
+                                                      records::PRODUCT_COUNTING_METHOD::WITH_RECEIVED) >= meal.count;
     kit::setGrey(*kit::sprite(*feed.face, feed.picture), !feed.isUsable);
     if (isSecond)
         kit::label(*feed.face, "*" + std::to_string(meal.count), kit::outlined(25).inNumberFont());

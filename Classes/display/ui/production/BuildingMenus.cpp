@@ -53,7 +53,8 @@ bool hasProductToCollect(unsigned factoryId)
 
 BuildingMenus::BuildingMenus(UiManager& ui)
     : crop_(ui.add<CropMenu>(Row::BUILDING_BOUND_MENUS)), tree_(ui.add<TreePlantMenu>(Row::BUILDING_BOUND_MENUS)),
-      animal_(ui.add<AnimalMenu>(Row::BUILDING_BOUND_MENUS)), progress_(ui.add<CropProgressMenu>(Row::BUILDING_BOUND_MENUS)),
+      animal_(ui.add<AnimalMenu>(Row::BUILDING_BOUND_MENUS)),
+      progress_(ui.add<CropProgressMenu>(Row::BUILDING_BOUND_MENUS)),
       harvest_(ui.add<HarvestMenu>(Row::BUILDING_BOUND_MENUS)), factory_(ui.add<FactoryMenu>(Row::BUILDING_BOUND_MENUS))
 {
 }

@@ -23,7 +23,8 @@ constexpr int kUpdatePriority = 1;
 BuildingTimerLayer::BuildingTimerLayer(const Ground& ground, const FactoryMenu& factoryMenu)
     : ground_(ground), factoryMenu_(factoryMenu)
 {
-    addListener<events::BuildingStateChangedEvent>([this](const auto& event) { setTimerforBuilding(event.buildingId); });
+    addListener<events::BuildingStateChangedEvent>(
+        [this](const auto& event) { setTimerforBuilding(event.buildingId); });
     addListener<events::BuildingRemovedEvent>([this](const auto& event) { removeTimer(event.buildingId); });
     scheduleUpdate(kUpdatePriority);
 }

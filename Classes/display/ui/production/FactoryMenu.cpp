@@ -37,7 +37,7 @@ constexpr float kFullSizeAngle = toRadians(50);
 constexpr float kLowestAngle = toRadians(15);
 constexpr float kRadius = 120;
 constexpr Vec2 kArcCentre{0, 30};
-constexpr float kTitleWidth = 170;
+constexpr float kTitleWidth = 140;
 
 constexpr float kPickUpDistance = 40;
 constexpr float kOrderDistance = 100;
@@ -68,7 +68,7 @@ bool FactoryMenu::init()
     setCascadeOpacity(true);
     kit::sprite(*this, "ui/factory_back.png", {0, 100});
     buildArrows();
-    title_ = kit::label(*this, "", kit::plain(30).withOutline(colors::kWhite, 3), {0, 80});
+    title_ = kit::label(*this, "", kit::plain(30).withOutline(colors::kWhite, 3), {0, 74});
     timer_ = kit::place(*this, create<kit::TimeBar>(Vec2(0, 16)), {0, 30});
     arc_ = add<kit::PagedArc>(kIconsPerPage * kIconPitch, [this](float offset) { setListPosition(offset); });
     queue_ = add<FactoryQueue>([this](Node& slot) { onRunningSlotTapped(slot); },
@@ -229,7 +229,8 @@ bool FactoryMenu::press(const Touch& touch)
     if (!isActive() || !kit::hits(*this, touch.location()))
         return false;
     pressedProductId_.clear();
-    const auto icon = std::ranges::find_if(icons_, [&](const Node* each) { return kit::hits(*each, touch.location()); });
+    const auto icon =
+        std::ranges::find_if(icons_, [&](const Node* each) { return kit::hits(*each, touch.location()); });
     if (icon != icons_.end()) {
         pressedProductId_ = (*icon)->productId();
         kit::playClick();

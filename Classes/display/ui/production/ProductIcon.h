@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Sprite.h"
 #include "display/Shorthands.h"
+#include "engine/scene/Sprite.h"
 
 namespace verdalune::display::ui {
 
