@@ -110,6 +110,7 @@ public:
     const std::vector<int>& getFactorySlotPrices() const { return data_.factorySlotPrices; }
     /// The price of the n-th extension bought, counting from 1.
     const FieldExtentionPriceData* getNthExtentionPriceData(int n) const;
+    int getNumberOfExtentionPrices() const { return static_cast<int>(data_.fieldExtentionPrices.size()); }
 
     // Mines, quests and achievements
 

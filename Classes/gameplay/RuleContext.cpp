@@ -50,9 +50,14 @@ std::optional<Cost> nextSiloCost()
     return costOf(catalogue().getSiloLevelData(world().getSiloLevel() + 1));
 }
 
+const data::CoreResourceRainbowPrice* bundleOf(CORE_RESOURCE_TYPE type)
+{
+    return catalogue().getCoreResourceRainbowPriceRecord(priceRecordOf(type));
+}
+
 std::optional<int> rainbowPriceOf(CORE_RESOURCE_TYPE type, int count)
 {
-    const data::CoreResourceRainbowPrice* bundle = catalogue().getCoreResourceRainbowPriceRecord(priceRecordOf(type));
+    const data::CoreResourceRainbowPrice* bundle = bundleOf(type);
     if (!bundle)
         return std::nullopt;
     if (bundle->quantity <= 0 || count < bundle->quantity || count % bundle->quantity != 0)

@@ -39,6 +39,8 @@ std::optional<Cost> nextExtentionCost();
 std::optional<Cost> nextStorageCost();
 std::optional<Cost> nextSiloCost();
 
+/// How much of a core resource is sold at a time, and for how much rainbow. Null after an assertion.
+const data::CoreResourceRainbowPrice* bundleOf(CORE_RESOURCE_TYPE type);
 /// The rainbow for `count` units of a core resource. Only whole bundles are priced; any other count asserts.
 std::optional<int> rainbowPriceOf(CORE_RESOURCE_TYPE type, int count);
 

@@ -18,7 +18,6 @@ export default {
   current_quest_cooldonw_message_min: 'سفارش بعدی تا %d دقیقه‌ی دیگر می‌رسد',
   current_quest_cooldonw_message_hour: 'سفارش بعدی تا %d ساعت دیگر می‌رسد',
   current_quest_cooldonw_message_hour_min: 'سفارش بعدی تا %d ساعت و %d دقیقه‌ی دیگر می‌رسد',
-  skip_menu_title: 'نمی‌خواهی منتظر بمانی؟',
 
   daily_quest_is_not_unlocked: 'سفارش روزانه در سطح %d باز می‌شود',
   daily_quest_done: 'سفارش امروز را رساندی. فردا سر بزن!',

@@ -4,6 +4,7 @@
 #include "display/events/DragEvents.h"
 #include "display/ground/FarmNodes.h"
 #include "display/ground/Services.h"
+#include "display/ui/kit/TopUp.h"
 
 namespace verdalune::display {
 
@@ -138,29 +139,20 @@ void BuildingPlacer::explainRefusal(const Placement& placement, Check refusal, V
 
 void BuildingPlacer::offerCoins(const Placement& placement)
 {
-    const auto* bundle = catalogue().getCoreResourceRainbowPriceRecord(data::TO_BUY_CORE_RESOURCE_TYPE::COIN);
-    if (!bundle)
-        return placement.drop();
     const int price =
         placement.isAnimal() ? world().getAnimalPrice(placement.key) : world().getItemCoinPrice(placement.key);
-    const int missing = price - static_cast<int>(world().getCoin());
-    const int bundles = (missing + bundle->quantity - 1) / bundle->quantity;
-    const int coins = bundles * bundle->quantity;
-    dispatchEvent(messages::ShowYesNoDialogMessage{
-        kit::rawText("buy_coin_for_shop_item_message", missing, bundles * bundle->rainbow, coins),
-        [this, placement, coins] {
+    kit::offerMissingCoins(
+        price,
+        [this, placement](const kit::TopUp& coins) {
             if (isStillShown(placement.preview))
                 buyWithCoins(placement, coins);
         },
-        [placement] { placement.drop(); }});
+        [placement] { placement.drop(); });
 }
 
-void BuildingPlacer::buyWithCoins(const Placement& placement, int coins)
+void BuildingPlacer::buyWithCoins(const Placement& placement, const kit::TopUp& coins)
 {
-    if (!kit::allowedOrOfferRainbow(checks().checkBuyCoreResourceWithRainbow(CORE_RESOURCE_TYPE::COIN, coins)))
-        return placement.drop();
-    operations().buyCoreResourceWithRainbow(CORE_RESOURCE_TYPE::COIN, coins);
-
+    coins.buy();
     // The lack of coins may have hidden another refusal.
     if (kit::allowedOrOfferRainbow(placement.check()))
         buy(placement);

@@ -7,6 +7,10 @@ namespace verdalune::display {
 
 class FarmNodes;
 
+namespace ui::kit {
+struct TopUp;
+}
+
 /// Buys what the player drags out of the shop. A preview follows the finger over the grid, red where it may not stand,
 /// and becomes the building or the animal when it is released on a good spot and can be paid for.
 class BuildingPlacer
@@ -37,7 +41,7 @@ private:
     void onBuildingPlacementTouchEnded(const Touch& touch);
     void explainRefusal(const Placement& placement, gameplay::MECHANIC_CHECK_RESULT refusal, Vec2 finger) const;
     void offerCoins(const Placement& placement);
-    void buyWithCoins(const Placement& placement, int coins);
+    void buyWithCoins(const Placement& placement, const ui::kit::TopUp& coins);
     void buy(const Placement& placement);
     void placeItem(const Placement& placement);
     void buyAnimal(const Placement& placement);
