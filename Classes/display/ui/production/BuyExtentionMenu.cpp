@@ -4,8 +4,8 @@
 #include "data/GameData.h"
 #include "display/ui/kit/Frame.h"
 #include "display/ui/kit/MaterialCost.h"
-#include "display/ui/kit/Resources.h"
 #include "display/ui/kit/Modal.h"
+#include "display/ui/kit/Resources.h"
 #include "display/ui/kit/Touches.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/MechanicCheck.h"
@@ -36,11 +36,11 @@ constexpr Material kMaterials[] = {
 constexpr Size kFrameSize{485, 325};
 constexpr Vec2 kPurchaseButtonPosition{0, -158};
 const kit::MaterialCost::Look kCostLook{.enough = kit::outlined(23).colored({0, 255, 13}),
-                                            .missing = kit::plain(23, {255, 20, 7}).withOutline({96, 5, 0}, 2),
-                                            .unneeded = kit::plain(23, {170, 140, 95}),
-                                            .unneededText = "--/--",
-                                            .countY = -48,
-                                            .buttonOverlap = 22};
+                                        .missing = kit::plain(23, {255, 20, 7}).withOutline({96, 5, 0}, 2),
+                                        .unneeded = kit::plain(23, {170, 140, 95}),
+                                        .unneededText = "--/--",
+                                        .countY = -48,
+                                        .buttonOverlap = 22};
 
 } // namespace
 

@@ -93,7 +93,8 @@ void StorageMenu::buildCells()
     scrollView_ = kit::scrollArea(*this, kCellArea, ScrollView::Axis::HORIZONTAL);
     for (std::size_t i = 0; i < kCellGrid.cellsFor(kinds); ++i) {
         auto* cell = kit::place(scrollView_->content(), create<StorageMenuProductIcon>(), kCellGrid.positionOf(i));
-        kit::whileHeld(*cell, [this, cell] { explain(*cell); }, [this] { infoBox_->setVisible(false); });
+        kit::whileHeld(
+            *cell, [this, cell] { explain(*cell); }, [this] { infoBox_->setVisible(false); });
         cells_.push_back(cell);
     }
 }
