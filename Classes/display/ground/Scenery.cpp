@@ -55,8 +55,10 @@ Node* drawScenery(Node& layer)
         sprite->setFlippedX(tile.flipped);
         sprite->setZOrder(depthOfTile(image->fileName, topLeft.y));
         kit::place(layer, sprite, topLeft, kit::kTopLeft);
-        if (image->fileName == kBillboard)
+        if (image->fileName == kBillboard) {
             billboard = sprite;
+            billboard->setName("billboard");
+        }
     }
     return billboard;
 }
