@@ -75,10 +75,11 @@ void measureOwnWork(FullFarm& farm, benchmark::UserCounters& counters, const std
     counters[view + "_most_draw_calls"] = percentile(drawCalls, 100);
 }
 
-/// The whole frame by the wall clock, until the graphics device has finished it.
+/// The whole frame until the graphics device has finished it: by the wall clock, and in the time of all processors.
 void measureWholeFrames(FullFarm& farm, benchmark::UserCounters& counters, const std::string& view)
 {
     std::vector<double> frames;
+    const std::clock_t processorStart = std::clock();
     for (int frame = 0; frame < kFramesPerCircle; ++frame) {
         const auto start = std::chrono::steady_clock::now();
         farm.update();
@@ -86,6 +87,8 @@ void measureWholeFrames(FullFarm& farm, benchmark::UserCounters& counters, const
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     counters[view + "_frame_median_ms"] = percentile(frames, 50);
+    counters[view + "_frame_all_cores_ms"] =
+        1e3 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC / kFramesPerCircle;
 }
 
 /// One game serves all measurements, as a process has only one set of services.

@@ -77,6 +77,7 @@ export const factories = numbered(
       prices: risingPrices(coin, 3, 3),
       buildTime,
       xp,
+      sellable: true,
     }),
   ),
 );
@@ -89,7 +90,15 @@ export const shelters = numbered(
     ['item_animal_shelter_cowshed', 4, 150, 8, 'گاوداری', 'جای چهار گاو'],
     ['item_animal_shelter_sheepshed', 10, 700, 16, 'آغل', 'جای چهار گوسفند'],
   ].map(([id, level, coin, xp, name, description]) =>
-    item(id, 'ANIMAL', { name, description, size: [8, 8], level, prices: risingPrices(coin, 3, 4), xp }),
+    item(id, 'ANIMAL', {
+      name,
+      description,
+      size: [8, 8],
+      level,
+      prices: risingPrices(coin, 3, 4),
+      xp,
+      sellable: true,
+    }),
   ),
 );
 

@@ -59,7 +59,7 @@ export function declareLook(pack, name, size, look, group = 'farm') {
   };
   const still = documentOf(canvas, drawLook(look));
   pack.generated(`files/descriptors/${name}`, JSON.stringify([descriptor, look.flat]) + MEASURING + still, async () =>
-    JSON.stringify({ ...descriptor, ...(await measure(still, canvas, size, look.flat)), ...look.measures }),
+    JSON.stringify({ ...descriptor, ...(await measure(still, canvas, size, look)), ...look.measures }),
   );
 }
 

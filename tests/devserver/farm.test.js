@@ -91,10 +91,10 @@ test('a factory is bought, hurried, claimed and moved; prices rise and caps hold
   assert.ok(Array.isArray(slotsId));
   const claim = { PlayerItemId: id, BuildingType: 2 };
   await player.isRefused('not_ready', 'claim_building', claim);
+  await player.isRefused('building_is_not_finished', 'sale_item', { playerItemId: id, type: 2 });
   await player.moves({ rainbow: -bakery.skip }, 'skip_build_time', { PlayerItemId: id, SkipableItemType: 1 });
   await player.moves({ xp: bakery.xp }, 'claim_building', claim);
   await player.isRefused('building_is_finished', 'claim_building', claim);
-  await player.isRefused('item_is_not_salable', 'sale_item', { playerItemId: id, type: 2 });
   await player.does('modify_position', { buildingId: id, position: 16906, buildingType: 2 });
   await player.does('special_building_position', { position: 7043, type: 3 });
 

@@ -31,7 +31,6 @@ TEST_F(FarmViewsScenario, ANewFarmOpensOnItsGardens)
 
 TEST_F(FarmViewsScenario, EverythingOnAGrownFarmIsHitOnItsFootprintAndOnlyNearItsPicture)
 {
-    configure = [](core::Config& config) { config.showCollisionPolygon = std::getenv("POLY"); };
     start("grown");
     wait(1);
     stage.snap("farm/grown");
