@@ -200,7 +200,7 @@ void ApplicationShell::askForServerAddresses()
         loadOperationsAndShowSplash();
         return;
     }
-    show(engine::create<display::SplashScene>([] {}), /*withLog=*/false);
+    show(engine::create<display::SplashScene>(/*quiet=*/false, [] {}), /*withLog=*/false);
     RestHelpers::callWithUrlPost(
         config().appSettingsUrl, R"({"AppName":"tallowmere",  "hash":")" + randomHash() + R"("})",
         [this](const std::string& answer) { onServerAddresses(answer); },
@@ -228,7 +228,7 @@ engine::Scene* ApplicationShell::loadOperationsAndShowSplash()
 
 engine::Scene* ApplicationShell::showSplash(std::function<void()> handOver)
 {
-    engine::Scene* splash = engine::create<display::SplashScene>(std::move(handOver));
+    engine::Scene* splash = engine::create<display::SplashScene>(/*quiet=*/false, std::move(handOver));
     return show(splash, config().screenLogEnabled) ? splash : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "core/events/LifecycleEvents.h"
 #include "core/events/ViewMessages.h"
 #include "data/StringsData.h"
+#include "display/ClanGround.h"
 #include "display/ExtentionDisplayManager.h"
 #include "display/TouchPanZoomLayer.h"
 #include "display/ui/UiManager.h"
@@ -81,7 +82,7 @@ void GameScene::buildLayers()
     visitCamera_ = add<display::TouchPanZoomLayer>();
     visitCamera_->setName("visit_camera");
     visitCamera_->setVisible(false);
-    clanGround_ = add<engine::Node>();
+    clanGround_ = add<display::ClanGround>();
     clanGround_->setName("clan_ground");
     clanGround_->setVisible(false);
     uiLayer_ = add<engine::Layer>()->add<engine::Layer>();

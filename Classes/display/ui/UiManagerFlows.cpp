@@ -1,0 +1,121 @@
+#include "data/GameData.h"
+#include "display/events/ResourceFlowMessage.h"
+#include "display/ui/UiManager.h"
+#include "display/ui/hud/FarmHud.h"
+#include "display/ui/hud/HudStorageBar.h"
+#include "display/ui/hud/ResourceFlowVisualizationElement.h"
+#include "display/ui/kit/Nodes.h"
+#include "gameplay/WorldState.h"
+
+namespace verdalune::display::ui {
+namespace {
+
+using records::CORE_RESOURCE_TYPE;
+
+constexpr float kBetweenProducts = 0.2f;
+constexpr float kAfterProducts = 0.8f;
+constexpr float kBetweenResources = 0.4f;
+
+struct CoreFlow
+{
+    CORE_RESOURCE_TYPE type;
+    int amount;
+    bool perkBonus;
+};
+
+/// Costs come first and the largest gain last. What a perk added flies apart from the rest.
+std::vector<CoreFlow> coreFlowsOf(const messages::VisaulizeResourceFlowMessage& flow)
+{
+    std::vector<CoreFlow> flows;
+    const auto add = [&flows](CORE_RESOURCE_TYPE type, int change, int bonus = 0) {
+        if (change != 0)
+            flows.push_back({type, change - bonus, false});
+        if (bonus != 0)
+            flows.push_back({type, bonus, true});
+    };
+    const auto& change = flow.coreChanges;
+    const auto& bonus = flow.perkBonuses;
+    add(CORE_RESOURCE_TYPE::XP, change.xp, bonus.xp);
+    add(CORE_RESOURCE_TYPE::COIN, change.coin, bonus.coin);
+    add(CORE_RESOURCE_TYPE::RAINBOW, change.rainbow);
+    add(CORE_RESOURCE_TYPE::GOLD, change.gold, bonus.gold);
+    add(CORE_RESOURCE_TYPE::IRON, change.iron, bonus.iron);
+    add(CORE_RESOURCE_TYPE::STONE, change.stone, bonus.stone);
+    add(CORE_RESOURCE_TYPE::REPUTATION, change.reputation);
+    add(CORE_RESOURCE_TYPE::GOLDEN_EGG, change.goldenEgg, bonus.goldenEgg);
+    std::ranges::stable_sort(flows, {}, &CoreFlow::amount);
+    return flows;
+}
+
+const Node& counterOf(const FarmHud& hud, CORE_RESOURCE_TYPE type)
+{
+    switch (type) {
+    case CORE_RESOURCE_TYPE::COIN: return hud.coinLabel();
+    case CORE_RESOURCE_TYPE::RAINBOW: return hud.rainbowLabel();
+    default: return hud.levelLabel();
+    }
+}
+
+void showStoreOf(HudStorageBar& bar, const std::string& productId, bool wasReceived)
+{
+    using Store = HudStorageBar::ICON_TYPE;
+    const auto& world = gameplay::WorldState::getInstance();
+    if (wasReceived) {
+        const int capacity = world.getReceivedProducsCapacity();
+        bar.setParams(Store::RECEIVED_PRODUCTS, capacity, capacity - world.getReceivedProducsFreeSpace());
+    } else if (data::GameData::getInstance().getProductStorageType(productId) == data::GdStorageType::SILO) {
+        const int used = world.getSiloFilledSpace();
+        bar.setParams(Store::SILO, used + world.getSiloFreeSpace(), used);
+    } else {
+        const int used = world.getStorageFilledSpace();
+        bar.setParams(Store::STORAGE, used + world.getStorageFreeSpace(), used);
+    }
+}
+
+} // namespace
+
+void UiManager::onVisualizeResourceFlowMessage(const messages::VisaulizeResourceFlowMessage& flow)
+{
+    const Vec2 origin = flow.origin;
+    std::vector<engine::Action> steps;
+    float pause = 0;
+    for (const auto& change : flow.productChanges) {
+        steps.push_back(act::after(pause, [this, origin, change] {
+            addProductFlowVisualizer(origin, change.typeId, change.primaryDelta, change.receivedDelta);
+        }));
+        pause = kBetweenProducts;
+    }
+    if (!steps.empty())
+        pause = kAfterProducts;
+    for (const CoreFlow& core : coreFlowsOf(flow)) {
+        steps.push_back(act::after(pause, [this, origin, core] {
+            addCoreResourceVisualizer(origin, core.type, core.amount, core.perkBonus);
+        }));
+        pause = kBetweenResources;
+    }
+    if (!steps.empty())
+        uiLayer_->runAction(act::sequence(std::move(steps)));
+}
+
+void UiManager::addCoreResourceVisualizer(Vec2 origin, CORE_RESOURCE_TYPE type, int amount, bool perkBonus)
+{
+    if (auto* icon =
+            holder().addChild(ResourceFlowVisualizationElement::createForCoreResource(type, amount, perkBonus)))
+        icon->go(holder().toLocal(origin), kit::centreOf(counterOf(*farmHud_, type)));
+}
+
+void UiManager::addProductFlowVisualizer(Vec2 origin, const std::string& productId, int primaryChange,
+                                         int receivedChange)
+{
+    const int amount = primaryChange + receivedChange;
+    auto* icon = holder().addChild(ResourceFlowVisualizationElement::createForProduct(productId, amount));
+    if (!icon)
+        return;
+    icon->go(holder().toLocal(origin), HudStorageBar::inlet());
+    if (amount > 0) {
+        showStoreOf(*storageBar_, productId, receivedChange > 0);
+        storageBar_->peek();
+    }
+}
+
+} // namespace verdalune::display::ui

@@ -1,0 +1,67 @@
+#include "display/ui/hud/LevelBar.h"
+
+#include "data/GameData.h"
+#include "display/ui/hud/Progress.h"
+#include "display/ui/kit/Gauges.h"
+
+namespace verdalune::display::ui {
+namespace {
+
+constexpr float kTop = 610;
+constexpr Size kFullFill{340, 46};
+constexpr float kNameWidth = 250;
+constexpr Vec2 kClanOffset{0, -38};
+constexpr float kLevelBackDrop = 20;
+constexpr Vec2 kLevelOffset{0, 15};
+
+constexpr kit::TextStyle nameStyle(float size)
+{
+    return kit::outlined(size, 1.5f).withShadow(colors::kBlack, {0, -0.5f});
+}
+
+void showName(SystemLabel& label, const std::string& name)
+{
+    label.setText(name);
+    kit::fitWidth(label, kNameWidth);
+}
+
+} // namespace
+
+bool LevelBar::init()
+{
+    fill_ = kit::place(*this, create<kit::FillBar>("ui/xp_bar_fill.png", kFullFill), {0, 3}, kit::kBottomLeft);
+    fill_->setName("xp_fill");
+    glass_ = kit::sprite(*this, "ui/xp_bar_glass.png", {}, kit::kBottomLeft);
+    setPosition({(kit::screenWidth() - glass_->size().width) / 2, kTop - glass_->size().height});
+
+    const Vec2 middle = kit::middleOf(*glass_);
+    name_ = kit::playerLabel(*this, "", nameStyle(27), middle);
+    name_->setName("player_name");
+    clan_ = kit::playerLabel(*this, "", nameStyle(20), middle + kClanOffset);
+    clan_->setName("player_clan");
+
+    const Sprite* back = kit::sprite(*this, "ui/hud_level_back.png", {0, middle.y - kLevelBackDrop});
+    level_ = kit::label(*this, "", kit::outlined(25).inNumberFont().withOutline({38, 38, 38}, 2),
+                        back->position() + kLevelOffset);
+    level_->setName("player_level");
+    return true;
+}
+
+void LevelBar::setXp(long long xp)
+{
+    const LevelProgress progress = computeLevelProgress(xp, data::GameData::getInstance().getLevelXps());
+    level_->setText(std::to_string(progress.level));
+    fill_->setShare(progress.share);
+}
+
+void LevelBar::setPlayerName(const std::string& name)
+{
+    showName(*name_, name);
+}
+
+void LevelBar::setClanName(const std::string& name)
+{
+    showName(*clan_, name);
+}
+
+} // namespace verdalune::display::ui

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "display/Shorthands.h"
+#include "engine/scene/Layer.h"
+
+namespace verdalune::gameplay {
+class OtherPlayerFarmState;
+}
+
+namespace verdalune::display::ui {
+
+class LevelBar;
+
+/// The HUD over another player's farm: whose it is, and the buttons to go back, like it, befriend its owner and go on
+/// to their clan.
+class VisitHud : public Layer
+{
+public:
+    explicit VisitHud(std::function<void()> onBack);
+
+    void show(const gameplay::OtherPlayerFarmState& farm);
+
+private:
+    /// A button that works once a visit, and then wears a check mark.
+    struct Favour
+    {
+        Sprite* button = nullptr;
+        Sprite* mark = nullptr;
+        bool isSpent = false;
+
+        void setDone(bool done);
+    };
+
+    void buildFavour(Favour& favour, const std::string& picture, const std::string& name, void (VisitHud::*grant)());
+    void likeFarm();
+    void addFriend();
+
+    LevelBar* levelBar_;
+    Button* clanButton_;
+    Favour like_;
+    Favour friendship_;
+    std::int64_t playerId_ = 0;
+    int clanId_ = 0;
+};
+
+} // namespace verdalune::display::ui
