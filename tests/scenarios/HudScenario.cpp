@@ -1,8 +1,8 @@
 #include "core/events/GroundEvents.h"
 #include "core/events/MenuMessages.h"
+#include "core/events/ResourceEvents.h"
 #include "core/events/ServerEvents.h"
 #include "core/events/StoreEvents.h"
-#include "core/events/ResourceEvents.h"
 #include "core/events/VisitMessages.h"
 #include "data/GameData.h"
 #include "display/events/BuildingEvents.h"
@@ -295,7 +295,8 @@ struct HudShapeScenario : testing::WithParamInterface<Shape>, support::GameScena
             const Node& control = *stage.find(name);
             const Rect box = control.toWorldTransform().apply(control.contentBox());
             EXPECT_EQ(screen.united(box), screen) << name;
-            EXPECT_TRUE(std::ranges::none_of(earlier, [&](const Rect& other) { return other.intersects(box); })) << name;
+            EXPECT_TRUE(std::ranges::none_of(earlier, [&](const Rect& other) { return other.intersects(box); }))
+                << name;
             earlier.push_back(box);
         }
     }
@@ -305,9 +306,9 @@ TEST_P(HudShapeScenario, EveryHudFitsTheScreen)
 {
     const std::string shape = GetParam().name;
     start("grown", R"({"clan":{"role":"member"},"counters":{"1":500}})");
-    expectControlsApartAndOnScreen({"specialty_menu_button", "daily_mission_button", "profile_button", "coin_plus_button",
-                                    "rainbow_plus_button", "special_offer_button", "shop_menu_button", "settings_button",
-                                    "social_button", "social_feed_button"});
+    expectControlsApartAndOnScreen({"specialty_menu_button", "daily_mission_button", "profile_button",
+                                    "coin_plus_button", "rainbow_plus_button", "special_offer_button",
+                                    "shop_menu_button", "settings_button", "social_button", "social_feed_button"});
     EXPECT_TRUE(support::sees(stage, "profile_badge"));
     stage.snap("hud/farm-" + shape);
 

@@ -120,13 +120,13 @@ TEST_F(JourneyScenario, AFarmIsLikedAndBefriendedOnceAndRemembersIt)
     player.tapTwice("like_button");
 
     answersComeAtOnce = false;
-    server.delayNext(, 300);
+    server.delayNext("send_friend_request", 300);
     player.tapTwice("add_friend_button");
     EXPECT_FALSE(sees("add_friend_button_mark"));
     ASSERT_TRUE(waitFor([this] { return sees("add_friend_button_mark"); }));
     answersComeAtOnce = true;
     EXPECT_EQ(server.requests("like_other_farm").size(), 1u);
-    EXPECT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests("send_friend_request").size(), 1u);
     stage.snap("hud/visit-liked");
 
     visit(addPlayer().playerId);

@@ -19,8 +19,8 @@ constexpr float kMinimumFill = 50;
 constexpr float kNameWidth = 220;
 
 // From the middle of the frame's left edge.
-constexpr Vec2 kFlagOffset{25, 0};
-constexpr Vec2 kEggCountOffset{66, -30};
+constexpr Vec2 kFlagOffset{0, 0};
+constexpr Vec2 kEggCountOffset{40, -32};
 
 constexpr Color kNoClanFill{222, 115, 0};
 constexpr Color kNoClanPatternColor{247, 239, 143};
