@@ -3,6 +3,7 @@ import { check, fields } from '../input.js';
 import { Membership, Role, enrol, foundClan, startQuest } from '../rules/clan.js';
 import { markSold, putOnSale } from '../rules/market.js';
 import { addReceived } from '../rules/stock.js';
+import { endOfDay } from '../rules/time.js';
 import { build, clearLand, setLevel, setStock } from '../world/estate.js';
 import { presets } from '../world/presets.js';
 
@@ -59,6 +60,7 @@ const OVERRIDES = {
   storyQuest: (_, player, id) => (player.storyQuestId = id),
   counters: (_, player, values) => Object.assign(player.counters, values),
   calendar: (_, player, calendar) => Object.assign(player.calendar, calendar),
+  missions: ({ now }, player, progress) => (player.missions = { deadline: endOfDay(now), progress }),
   offers: openStall,
   friends: ({ store }, player, ids) => (player.friends = ids.map((playerId) => ({ id: store.nextId(), playerId }))),
   clan: joinClan,

@@ -25,7 +25,7 @@ TextStyle countStyle(float size, bool questIsFulfilled, bool itemIsShort)
     if (questIsFulfilled)
         return plain(size, {0, 255, 252}).withOutline({4, 60, 57}, 2);
     if (itemIsShort)
-        return plain(size, colors::kRed).withOutline({89, 1, 0}, 2);
+        return plain(size, {255, 110, 96}).withOutline({89, 1, 0}, 2);
     return plain(size, colors::kWhite).withOutline({62, 59, 42}, 2);
 }
 

@@ -22,6 +22,12 @@ constexpr const char* kGreyButton = "ui/chat_menu_donate_button_back_gray.png";
 constexpr Size kButtonSize{220, 46};
 constexpr Vec2 kDetailsPosition{330, -432};
 
+bool isClanQuestIn(ClanQuestState state)
+{
+    const WorldState& world = WorldState::getInstance();
+    return world.hasClan() && world.getClanData().questState == state;
+}
+
 bool hasShareToSubmit(const records::OwnClan& clan)
 {
     return clan.questState == ClanQuestState::Running && !clan.quest.items.empty();
@@ -95,6 +101,24 @@ void ClanQuestTab::updateClanQuest()
     setTimerTitle(timerTitleFor(clan));
     showTimeLeft(clan.questTime);
     timers().every("countdown", 1, [this] { updateClanQuestPerSec(); });
+}
+
+void ClanQuestTab::fetchShare()
+{
+    WorldState& world = WorldState::getInstance();
+    if (isClanQuestIn(ClanQuestState::Running) && world.getClanQuest().items.empty())
+        world.updateClanQuestFromServer();
+    updateClanQuest();
+}
+
+void ClanQuestTab::fetchClan()
+{
+    if (!isClanQuestIn(ClanQuestState::None))
+        return;
+    WorldState::getInstance().updateOwnClanDataFromServer([tab = WeakRef<ClanQuestTab>(this)] {
+        if (tab)
+            tab->fetchShare();
+    });
 }
 
 Node* ClanQuestTab::addButton(const std::string& picture, const std::string& text, Vec2 position)

@@ -12,8 +12,14 @@ public:
     /// `closeMenu` closes the menu that the tab lies in.
     explicit ClanQuestTab(std::function<void()> closeMenu);
 
-    /// Shows the clan quest as it is now. Without a clan it does nothing.
+    // Without a clan these do nothing.
+
+    /// Shows the clan quest as it is now.
     void updateClanQuest();
+    /// The same, after asking for the player's share if a running quest has none.
+    void fetchShare();
+    /// Asks for the quest's state if none is known to run, since the login does not tell it.
+    void fetchClan();
 
 private:
     Node* addButton(const std::string& picture, const std::string& text, Vec2 position);

@@ -25,9 +25,7 @@ constexpr kit::QuestItemGrid::Layout kItemLayout{.pitch = {75, 80}};
 constexpr Vec2 kStoryIconPosition{237, 31};
 constexpr Vec2 kDiscardPosition{243, 30};
 constexpr Vec2 kSkipPosition{215, 0};
-constexpr Vec2 kCountdownPosition{-37, 0};
-constexpr float kCountdownWidth = 400;
-constexpr float kClosingMessageWidth = 470;
+constexpr float kPauseTextWidth = 356; ///< between the hourglass and the skip button
 
 constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
@@ -73,7 +71,6 @@ void CurrentQuestSlot::addTimedControls()
     Sprite* skipButton = kit::sprite(*pause_, "ui/skip_icon.png", kSkipPosition);
     skipButton->setName("quest_skip_button");
     kit::onTap(*skipButton, [this] { offerSkip(); }, {.scale = 0.85f, .greys = false, .onPressed = kit::playClick});
-    pauseText_->setPosition(kCountdownPosition);
 
     addListener<events::CurrentQuestSlotQuestChangedEvent>([this](const auto& event) {
         if (event.slotIndex == slot_) {
@@ -81,7 +78,7 @@ void CurrentQuestSlot::addTimedControls()
             setParams(slot_);
         }
     });
-    timers().every("refresh", kMinute, [this] { updatePerMin(); });
+    timers().every("updatePerMin", kMinute, [this] { setParams(slot_); });
 }
 
 void CurrentQuestSlot::setParams()
@@ -118,7 +115,7 @@ void CurrentQuestSlot::goToStoryEndMode()
     if (!isStory_)
         return nolv_assert("invalid call");
     pauseText_->setText(kit::text("last_story_quest_meessage"));
-    kit::fitWidth(*pauseText_, kClosingMessageWidth);
+    kit::fitWidth(*pauseText_, kPauseTextWidth);
     showCard(false);
 }
 
@@ -136,12 +133,7 @@ void CurrentQuestSlot::showCard(bool shown)
 void CurrentQuestSlot::setCooldownLableTime(std::int64_t seconds)
 {
     pauseText_->setText(cooldownText(seconds));
-    kit::fitWidth(*pauseText_, kCountdownWidth);
-}
-
-void CurrentQuestSlot::updatePerMin()
-{
-    setParams(slot_);
+    kit::fitWidth(*pauseText_, kPauseTextWidth);
 }
 
 std::int64_t CurrentQuestSlot::cooldownLeft() const

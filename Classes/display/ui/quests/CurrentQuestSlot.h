@@ -26,7 +26,6 @@ private:
     void addTimedControls();
     void showCard(bool shown);
     void setCooldownLableTime(std::int64_t seconds);
-    void updatePerMin();
     std::int64_t cooldownLeft() const;
 
     void submitStory(Vec2 button);

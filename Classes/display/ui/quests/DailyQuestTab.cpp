@@ -16,6 +16,13 @@ using records::DailyQuestState;
 
 constexpr const char* kCountdown = "countdown";
 
+/// The login does not bring the daily quest; it is first asked for when the tab is chosen.
+bool isAwaited()
+{
+    return WorldState::getInstance().getCurrentDailyQuest().state == DailyQuestState::None &&
+           core::Config::getInstance().online;
+}
+
 } // namespace
 
 DailyQuestTab::DailyQuestTab() : QuestPanel("daily_quest_submit_button", 30)
@@ -30,7 +37,7 @@ void DailyQuestTab::onDailyQuestChanged()
 {
     const records::DailyQuest& quest = WorldState::getInstance().getCurrentDailyQuest();
     const bool isOpen = quest.state == DailyQuestState::Open;
-    setNotice(isOpen ? "" : kit::text("daily_quest_done"));
+    setNotice(isOpen ? "" : kit::text(isAwaited() ? "loading" : "daily_quest_done"));
     setTimerTitle(isOpen ? kit::text("clan_quest_active_timer_label") : "");
     if (!isOpen)
         return hideQuest();
@@ -42,6 +49,8 @@ void DailyQuestTab::startCountdown()
 {
     showTimeLeft(WorldState::getInstance().getCurrentDailyQuest().expireTime);
     timers().every(kCountdown, 1, [this] { updateDailyQuestPerSec(); });
+    if (isAwaited())
+        updateDailyQuestPerSec();
 }
 
 void DailyQuestTab::stopCountdown()

@@ -40,7 +40,7 @@ DialogPlayer::DialogPlayer(Node* parent) : holder_(parent->add<Node>())
     boxHolder_ = kit::group(*holder_, {0, kHolderY});
     box_ = kit::sprite(*boxHolder_, "ui/dialog_back.png");
     text_ = kit::label(*boxHolder_, "", kit::plain(23).withLineHeight(37));
-    portrait_ = boxHolder_->add<Sprite>();
+    portrait_ = kit::place(*boxHolder_, create<Sprite>(), {0, kBoxY - box_->size().height / 2}, kit::kBottom);
     portrait_->setName("speaker");
 
     addListener<events::StoryQuestStartedEvent>([this](const auto& event) { onStoryQuestStarted(event.storyQuestId); });

@@ -9,7 +9,8 @@ namespace {
 constexpr Size kReadySize{525, 95};
 constexpr Vec2 kSubmitPosition{-214, 0};
 constexpr float kRewardIconX = -90;
-constexpr float kRewardTextX = -110;
+constexpr float kRewardIconScale = 0.85f;
+constexpr float kRewardTextX = -112;
 constexpr float kRewardTextWidth = 62;
 constexpr float kRewardY = 18;
 constexpr Vec2 kItemsPosition{85, 0};
@@ -62,7 +63,7 @@ void QuestCard::setLocked(bool locked)
 
 Label* QuestCard::addReward(const std::string& icon, float y)
 {
-    kit::sprite(*this, icon, {kRewardIconX, y});
+    kit::sprite(*this, icon, {kRewardIconX, y})->setScale(kRewardIconScale);
     return kit::label(*this, "", kit::outlined(20).withOutline({62, 59, 42}, 2), {kRewardTextX, y}, kit::kRight);
 }
 

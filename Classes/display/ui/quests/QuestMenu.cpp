@@ -30,13 +30,14 @@ enum Tab
     CLAN,
 };
 
+constexpr float kHelpLabelWidth = 48;
 constexpr float kBodyTop = -145;
-constexpr kit::TabStrip::Layout kTabLayout{.top = -110,
+constexpr kit::TabStrip::Layout kTabLayout{.top = -105,
                                            .bodyTop = kBodyTop,
-                                           .width = 90,
+                                           .width = 122,
                                            .fontSize = 22,
-                                           .selectedColor = {95, 94, 81},
-                                           .otherColor = {131, 127, 106}};
+                                           .selectedColor = {63, 52, 23},
+                                           .otherColor = {110, 90, 58}};
 constexpr Rect kListArea{50, -464, 530, 291};
 /// Even a short list is a little taller than its view, so that it bounces.
 constexpr kit::Grid kRows{
@@ -62,7 +63,7 @@ bool QuestMenu::init()
     frame->addTitle("quest_title", -40);
     frame->addCloseButton([this] { closeMenu(); });
     frame->addHelpButton("quest_title", "quest_menu_help");
-    frame->addHelpLabel();
+    kit::fitWidth(*frame->addHelpLabel(), kHelpLabelWidth);
 
     Node* orderList = buildOrderList();
     dailyTab_ = add<DailyQuestTab>();
@@ -100,10 +101,10 @@ Node* QuestMenu::buildOrderList()
 
 void QuestMenu::buildTabs(Node& frame, Node* orderList)
 {
-    const std::vector<kit::TabStrip::Tab> tabs{{"quest_current_title", 480, orderList},
-                                               {"quest_daily_title", 380, dailyTab_},
-                                               {"quest_global_title", 280},
-                                               {"quest_clan_title", 180, clanTab_}};
+    const std::vector<kit::TabStrip::Tab> tabs{{"quest_current_title", 452, orderList},
+                                               {"quest_daily_title", 320, dailyTab_},
+                                               {"quest_global_title", 188},
+                                               {"quest_clan_title", 56, clanTab_}};
     tabs_ = frame.add<kit::TabStrip>(tabs, kTabLayout);
     tabs_->setGuard([this](std::size_t index) { return mayEnterTab(CURRENT + static_cast<int>(index)); });
     tabs_->onSelected([this](std::size_t index) { setActiveTab(CURRENT + static_cast<int>(index)); });
@@ -112,12 +113,7 @@ void QuestMenu::buildTabs(Node& frame, Node* orderList)
 void QuestMenu::openMenu()
 {
     Menu::openMenu();
-    WorldState& world = WorldState::getInstance();
-    if (!world.hasClan())
-        return;
-    if (world.getClanData().questState == records::ClanQuestState::Running && world.getClanQuest().items.empty())
-        world.updateClanQuestFromServer();
-    clanTab_->updateClanQuest();
+    clanTab_->fetchShare();
 }
 
 void QuestMenu::closeMenu()
@@ -133,6 +129,8 @@ void QuestMenu::setActiveTab(int tab)
     tabs_->select(tab - CURRENT);
     if (tab == DAILY)
         dailyTab_->startCountdown();
+    else if (tab == CLAN)
+        clanTab_->fetchClan();
 }
 
 bool QuestMenu::mayEnterTab(int tab) const

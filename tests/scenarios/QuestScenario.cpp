@@ -1,0 +1,300 @@
+#include "QuestBoardFixture.h"
+#include "core/events/MenuMessages.h"
+#include "core/events/QuestStateEvents.h"
+#include "data/GameData.h"
+#include "display/events/PopupMessages.h"
+#include "display/ui/quests/LevelUpPopup.h"
+#include "engine/widgets/ScrollView.h"
+#include "gameplay/Gameplay.h"
+
+namespace {
+
+using namespace verdalune::display;
+using namespace verdalune::display::ui;
+using engine::Vec2;
+using records::ClanQuestState;
+using support::EventRecorder;
+
+constexpr Vec2 kBesideTheMenu{120, 330};
+
+class QuestScenario : public support::QuestBoardFixture
+{
+protected:
+    static int held(const std::string& product)
+    {
+        return world().getResourceCount(product, records::PRODUCT_COUNTING_METHOD::WITH_RECEIVED);
+    }
+
+    void tapAndWait(const support::Player::Target& target, double seconds = 0.5)
+    {
+        player.tap(target);
+        wait(seconds);
+    }
+
+    void openClanTab()
+    {
+        openBoard();
+        tapAndWait("quest_clan_title");
+    }
+};
+
+TEST_F(QuestScenario, AnOrderIsPaidOnceHoweverOftenItIsTapped)
+{
+    startStocked(R"("level":8)");
+    openBoard();
+    stage.snap("quests/orders-ready");
+    const records::CurrentQuest order = world().getCurrentQuestSlot(0).quest;
+    const auto coins = world().getCoin();
+    const int stock = held(order.items[0].productId);
+
+    holdAnswerTo("current_quest_submit");
+    player.tapTwice(row(1).findByName("quest_submit_button"));
+    player.tap(row(1).findByName("quest_discard_button"));
+    ASSERT_TRUE(waitFor([&] { return row(1).isReadyToSubmit(); })) << "the next order is open at once";
+    settle();
+
+    EXPECT_EQ(world().getCoin(), coins + order.coinReward);
+    EXPECT_EQ(held(order.items[0].productId), stock - order.items[0].count);
+    EXPECT_EQ(server.requests("current_quest_submit").size(), 1u);
+    EXPECT_TRUE(server.requests("current_quest_discard").empty());
+}
+
+TEST_F(QuestScenario, ARowFollowsTheStockAndExplainsItsProducts)
+{
+    start("young", R"({"level":8, "storyQuest":4, "stock":{"crop_corn":3},
+                       "received":[{"product":"crop_corn", "count":2}]})");
+    openBoard();
+    EXPECT_TRUE(reads("5/6"));
+    EXPECT_FALSE(row(0).isReadyToSubmit());
+
+    EventRecorder<messages::ShowProductInfoBoxMessage> shown;
+    EventRecorder<messages::HIDE_PRODUCT_INFO_BOX> hidden;
+    stage.snap("quests/orders-lacking");
+    player.press(row(0).findByName("crop_corn"));
+    wait(0.4);
+    stage.snap("quests/product-info");
+    player.release();
+    ASSERT_EQ(shown.count(), 1);
+    EXPECT_EQ(shown.events[0].productKey, "crop_corn");
+    EXPECT_EQ(hidden.count(), 1);
+
+    world().addResource("crop_corn", 1);
+    EXPECT_TRUE(reads("6/6"));
+    EXPECT_TRUE(row(0).isReadyToSubmit());
+
+    tapAndWait(stage.find("quest_menu")->findByName("help_button"));
+    stage.snap("quests/help");
+}
+
+TEST_F(QuestScenario, ADiscardedOrderIsFollowedByAWaitThatCanBeSkipped)
+{
+    startStocked(R"("level":8, "storyQuest":null, "resources":{"rainbow":5})");
+    openBoard();
+    tapAndWait(row(1).findByName("quest_discard_button"));
+    EXPECT_FALSE(row(1).isReadyToSubmit());
+    EXPECT_TRUE(reads(kit::text("current_quest_cooldonw_message_min", 9)));
+    EXPECT_TRUE(reads(kit::text("last_story_quest_meessage")));
+    stage.snap("quests/cool-down");
+
+    tapAndWait("quest_skip_button");
+    stage.snap("quests/skip");
+    player.tapTwice("skip_rainbow_button");
+    wait(1);
+    EXPECT_EQ(world().getRainbow(), 3u);
+    ASSERT_TRUE(row(1).isReadyToSubmit());
+
+    tapAndWait(row(1).findByName("quest_discard_button"));
+    wait(10 * kMinute);
+    EXPECT_TRUE(stage.waitUntil([&] { return row(1).isReadyToSubmit(); }, kMinute));
+}
+
+TEST_F(QuestScenario, OrdersBelowTheListTakeNoTapsButAreHintedAt)
+{
+    startStocked(R"("level":10)");
+    openBoard();
+    wait(1);
+    CurrentQuestSlot& last = row(world().getCurrentQuestSlotCount());
+    ASSERT_TRUE(sees("ready_row_hint"));
+    stage.snap("quests/ready-hint");
+
+    const Node* button = row(3).findByName("quest_submit_button");
+    ASSERT_FALSE(button->isUnclippedAt(kit::centreOf(*button)));
+    tapAndWait(button);
+    EXPECT_TRUE(server.requests("current_quest_submit").empty());
+
+    if (!sees("quest_menu"))
+        openBoard();
+    for (int taps = 0; taps < 3 && sees("ready_row_hint"); ++taps)
+        tapAndWait("ready_row_hint", 2.1);
+    EXPECT_FALSE(sees("ready_row_hint"));
+    EXPECT_TRUE(last.isUnclippedAt(last.worldPosition()));
+}
+
+TEST_F(QuestScenario, ClosedTabsSayWhy)
+{
+    start();
+    openBoard();
+    EventRecorder<messages::ShowOnScreenTextMessage> flashes;
+    for (const char* tab : {"quest_global_title", "quest_clan_title", "quest_daily_title"})
+        tapAndWait(tab, 0.3);
+    stage.snap("quests/tab-refused");
+
+    ASSERT_EQ(flashes.count(), 3);
+    EXPECT_EQ(flashes.events[0].text, kit::rawText("available_in_next_updata"));
+    EXPECT_EQ(flashes.events[1].text, kit::rawText("clan_quest_unavailable"));
+    EXPECT_EQ(flashes.events[2].text, kit::rawText("daily_quest_is_not_unlocked", 6));
+    EXPECT_FALSE(stage.shown<CurrentQuestSlot>().empty());
+
+    tapAndWait(kBesideTheMenu);
+    EXPECT_FALSE(sees("quest_menu"));
+}
+
+TEST_F(QuestScenario, AStoryQuestBringsALevelAndThenTheNextDialogue)
+{
+    startStocked(R"("level":3, "xp":90, "storyQuest":4)");
+    EventRecorder<events::STORY_DIALOGS_FINISHED> dialogues;
+    EventRecorder<events::LEVEL_UP_POPUP_CLOSED> popups;
+    openBoard();
+    tapAndWait("stroy_quest_submit_button", 2.2);
+    ASSERT_EQ(world().getLevel(), 4);
+    EXPECT_FALSE(sees("story_dialog"));
+    stage.snap("quests/level-up");
+    const std::vector<std::string> unlocked = stage.shown<LevelUpPopup>().at(0)->getItems();
+    EXPECT_THAT(unlocked.front(), testing::HasSubstr("garden"));
+    EXPECT_THAT(unlocked, testing::Contains(testing::HasSubstr("carrot")));
+    EXPECT_THAT(unlocked, testing::Not(testing::Contains(testing::HasSubstr("corn"))));
+
+    player.tapTwice(kBesideTheMenu);
+    wait(1.5);
+    EXPECT_EQ(popups.count(), 1);
+    ASSERT_TRUE(sees("story_dialog"));
+    EXPECT_LT(stage.find("speaker")->worldPosition().x, kit::screenCentre().x);
+    stage.snap("quests/dialogue-first-speaker");
+
+    tapAndWait(kBesideTheMenu);
+    EXPECT_GT(stage.find("speaker")->worldPosition().x, kit::screenCentre().x);
+    stage.snap("quests/dialogue-second-speaker");
+    EXPECT_EQ(dialogues.count(), 0);
+
+    tapAndWait(kBesideTheMenu);
+    EXPECT_EQ(dialogues.count(), 1);
+    EXPECT_TRUE(sees("quest_menu")) << "no tap reached the menu behind";
+    EXPECT_NE(row(0).findByName("factory_bakery_product_corn_bread"), nullptr);
+}
+
+TEST_F(QuestScenario, ADialogueWithNothingToSayStillEnds)
+{
+    start();
+    EventRecorder<events::STORY_DIALOGS_FINISHED> dialogues;
+    dispatchEvent(events::StoryQuestStartedEvent{records::kNoStoryQuest});
+    EXPECT_FALSE(sees("story_dialog"));
+    wait(0.5);
+    EXPECT_EQ(dialogues.count(), 1);
+}
+
+TEST_F(QuestScenario, TheDailyQuestPaysOnceAndComesWithAGift)
+{
+    startStocked(R"("level":10)");
+    openBoard();
+    tapAndWait("quest_daily_title");
+    stage.snap("quests/daily");
+
+    holdAnswerTo("daily_quest_submit");
+    player.tapTwice("daily_quest_submit_button");
+    ASSERT_TRUE(waitFor([&] { return sees("gift_box") && reads(kit::text("daily_quest_done")); }));
+    answersComeAtOnce = true;
+    wait(2);
+    stage.snap("quests/gift-box");
+    EXPECT_EQ(server.requests("daily_quest_submit").size(), 1u);
+
+    player.tapTwice(kBesideTheMenu);
+    wait(0.7);
+    EXPECT_FALSE(sees("gift_box"));
+    EXPECT_TRUE(sees("quest_menu"));
+    stage.snap("quests/daily-done");
+}
+
+TEST_F(QuestScenario, ALongDailyQuestTakesTwoRowsFromTheRight)
+{
+    start("young", R"({"level":10})");
+    records::DailyQuest quest{static_cast<int>(device.now()) + kHour, 180, 1250, records::DailyQuestState::Open};
+    for (const char* product : {"crop_wheat", "crop_corn", "crop_carrot", "crop_sugarcane", "fruit_apple"})
+        quest.items.push_back({product, 5});
+    world().setDailyQuest(quest);
+    openBoard();
+    tapAndWait("quest_daily_title");
+    stage.snap("quests/daily-two-rows");
+
+    const auto placeOf = [&](const char* product) { return stage.find(product)->worldPosition(); };
+    EXPECT_LT(placeOf("crop_corn").x, placeOf("crop_wheat").x);
+    EXPECT_EQ(placeOf("fruit_apple").x, placeOf("crop_wheat").x);
+    EXPECT_LT(placeOf("fruit_apple").y, placeOf("crop_sugarcane").y);
+}
+
+TEST_F(QuestScenario, AnExpiredDailyQuestIsNotSubmittedButReplaced)
+{
+    startStocked(R"("level":10)");
+    openBoard();
+    tapAndWait("quest_daily_title");
+    const int firstExpiry = world().getCurrentDailyQuest().expireTime;
+
+    holdAnswerTo("get_daily_quest");
+    wait(kDay);
+    player.tap("daily_quest_submit_button");
+    ASSERT_TRUE(waitFor([&] { return world().getCurrentDailyQuest().expireTime > firstExpiry; }));
+    settle();
+    EXPECT_TRUE(server.requests("daily_quest_submit").empty());
+    EXPECT_TRUE(sees("daily_quest_submit_button"));
+}
+
+TEST_F(QuestScenario, ALeaderStartsTheClanQuestAndSendsTheirShare)
+{
+    startStocked(R"("level":10, "clan":{"role":"leader"})");
+    openClanTab();
+    stage.snap("quests/clan-start");
+    tapAndWait("clan_quest_tab_start_button");
+    stage.snap("quests/clan-share");
+    tapAndWait("clan_quest_tab_submit_button", 3);
+    EXPECT_TRUE(reads(kit::text("clan_quest_sent_title")));
+    EXPECT_EQ(server.requests("submit_clan_quest").size(), 1u);
+    stage.snap("quests/clan-sent");
+
+    EventRecorder<messages::GO_TO_CLAN_QUEST> journeys;
+    tapAndWait("clan_quest_details_button");
+    EXPECT_EQ(journeys.count(), 1);
+    EXPECT_FALSE(sees("quest_menu"));
+}
+
+TEST_F(QuestScenario, AnEndedClanQuestRunsOnWhileItsEggsCanBeClaimed)
+{
+    startStocked(R"("level":10, "clan":{"role":"leader", "quest":true})");
+    openClanTab();
+    world().setClanQuestExpireTime(device.now() + 1);
+    for (int i = 0; i < world().getClanData().memberCountAtQuestStart; ++i)
+        world().oneSubmittedClanQuest(0);
+    wait(3);
+    EXPECT_EQ(world().getClanData().questState, ClanQuestState::Running);
+
+    world().clanQuestCoolDown();
+    EXPECT_TRUE(sees("clan_quest_tab_grey_start_button"));
+    stage.snap("quests/clan-cool-down");
+    wait(verdalune::data::GameData::getInstance().getClanQuestCooldownTime() + 1);
+    EXPECT_TRUE(sees("clan_quest_tab_start_button"));
+}
+
+TEST_F(QuestScenario, AMemberWhoLeftTheClanFindsTheBoardOnItsFirstTab)
+{
+    startStocked(R"("level":10, "clan":{"role":"member"})");
+    openClanTab();
+    EXPECT_TRUE(sees("clan_quest_tab_submit_button")) << "the neighbours keep a quest running";
+    world().resetClanQuest();
+    EXPECT_FALSE(sees("clan_quest_tab_start_button"));
+    stage.snap("quests/clan-not-started");
+    tapAndWait(kBesideTheMenu);
+
+    verdalune::gameplay::Gameplay::getInstance().leaveClan();
+    openBoard();
+    EXPECT_FALSE(stage.shown<CurrentQuestSlot>().empty());
+}
+
+} // namespace
