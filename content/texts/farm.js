@@ -3,7 +3,7 @@
 export default {
   sell_item_confirm: 'می‌خواهی %s را به %d سکه بفروشی؟',
   animal_coop_full: '%s دیگر جا ندارد',
-  buy_coin_for_shop_item_message: '%d سکه کم داری. می‌خواهی با %d رنگین‌کمان %d سکه بخری؟',
+  buy_coin_for_shop_item_message: '%d سکه کم داری. با %d رنگین‌کمان، %d سکه می‌خری؟',
   buy_seed_message: 'بذر این محصول را نداری. می‌خواهی یکی بگیری؟',
   insufficient_resources: 'مواد لازم را نداری',
   silo_is_full: 'سیلو پر است',

@@ -21,11 +21,13 @@ using gameplay::MechanicCheck;
 using gameplay::WorldState;
 using records::MinePlanState;
 
-constexpr Vec2 kNamePosition{0, 58};
-constexpr Vec2 kOutputPosition{0, 10};
-constexpr Vec2 kSkipPosition{30, -8};
-constexpr float kLowerFrameY = -52;
-constexpr float kLevelTextMargins = 12;
+constexpr Size kSize{122, 166};
+constexpr Vec2 kNamePosition{0, 57};
+constexpr Vec2 kLevelPosition{0, -24};
+constexpr Vec2 kOutputPosition{0, 12};
+constexpr Vec2 kSkipPosition{26, -14};
+constexpr float kLowerFrameY = -57;
+constexpr float kLevelTextMargins = 20;
 constexpr float kValueWidth = 66;
 constexpr int kLockedNameOpacity = 128;
 
@@ -91,7 +93,7 @@ void MineSlot::setParams()
 void MineSlot::build(const data::MinePlan& plan)
 {
     const Output output = mainOutputOf(plan);
-    back_ = kit::sprite(*this, "ui/mine_slot_back.png");
+    back_ = kit::plate(*this, "ui/mine_slot_back.png", kSize);
     nameLabel_ = kit::label(*this, output.name, kit::outlined(20), kNamePosition);
     outputIcon_ = kit::sprite(*this, output.picture, kOutputPosition);
 
@@ -100,8 +102,8 @@ void MineSlot::build(const data::MinePlan& plan)
     skipPriceLabel_ = kit::label(*skipGroup_, "", kit::outlined(22, 3), {0, -10}, kit::kRight);
 
     levelLabel_ =
-        kit::label(*this, kit::text("levelRequiredText", plan.requiredLevel), kit::outlined(20), kOutputPosition);
-    kit::fitWidth(*levelLabel_, back_->size().width - kLevelTextMargins);
+        kit::label(*this, kit::text("levelRequiredText", plan.requiredLevel), kit::outlined(20), kLevelPosition);
+    kit::fitWidth(*levelLabel_, kSize.width - kLevelTextMargins);
     buildLowerFrame();
 }
 

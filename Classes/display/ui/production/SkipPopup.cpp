@@ -12,8 +12,8 @@ namespace {
 constexpr Size kFrameSize{670, 314};
 constexpr Vec2 kTextPosition{0, 48};
 constexpr Size kTextRoom{570, 110};
-constexpr Vec2 kRainbowButtonPosition{160, -55};
-constexpr Vec2 kVideoButtonPosition{-105, -55};
+constexpr Vec2 kRainbowButtonPosition{165, -55};
+constexpr Vec2 kVideoButtonPosition{-120, -55};
 const kit::TextStyle kButtonText = kit::TextStyle{22}.withShadow({90, 90, 90});
 
 constexpr int kClosingTag = 1;

@@ -37,11 +37,11 @@ constexpr Material kMaterials[] = {
 };
 
 constexpr float kMiddle = 400;
-constexpr Vec2 kFirstMaterial{120, -405};
+constexpr Vec2 kFirstMaterial{120, -402};
 constexpr float kMaterialPitch = 140;
-constexpr kit::MaterialCost::Look kCostLook{.enough = {18},
-                                            .missing = {18, colors::kRed},
-                                            .unneeded = {18},
+const kit::MaterialCost::Look kCostLook{.enough = kit::plain(21, {59, 37, 0}),
+                                            .missing = kit::plain(21, {225, 20, 10}),
+                                            .unneeded = kit::plain(21, {170, 140, 95}),
                                             .unneededText = "----/----",
                                             .countY = -40,
                                             .buttonOverlap = 0};
