@@ -70,6 +70,7 @@ TEST_F(ShopScenario, AFactoryAndAHenAreDraggedOntoTheFarmAndStayThere)
 
     lookAt({-4, 199});
     openShop();
+    stage.snap("shop/new-badge");
     player.tap("shop_menu_animal_tab_button");
     wait(0.3);
     stage.snap("shop/animals");
@@ -100,7 +101,7 @@ TEST_F(ShopScenario, TilesAreLockedByLevelAndByCaps)
     EXPECT_TRUE(tile(kGardenTile).isUsable());
     const auto isNew = [this](const char* name) { return tile(name).findByName("new_badge")->isVisible(); };
     EXPECT_TRUE(isNew("item_decoration_hay_bale_shop_item"));
-    world().AddXp(30);
+    world().AddXp(40);
     EXPECT_FALSE(isNew("item_decoration_hay_bale_shop_item"));
     EXPECT_TRUE(isNew("item_decoration_cypress_shop_item"));
 }
