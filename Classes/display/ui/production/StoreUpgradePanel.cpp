@@ -40,11 +40,11 @@ constexpr float kMiddle = 400;
 constexpr Vec2 kFirstMaterial{120, -402};
 constexpr float kMaterialPitch = 140;
 const kit::MaterialCost::Look kCostLook{.enough = kit::plain(21, {59, 37, 0}),
-                                            .missing = kit::plain(21, {225, 20, 10}),
-                                            .unneeded = kit::plain(21, {170, 140, 95}),
-                                            .unneededText = "----/----",
-                                            .countY = -40,
-                                            .buttonOverlap = 0};
+                                        .missing = kit::plain(21, {225, 20, 10}),
+                                        .unneeded = kit::plain(21, {170, 140, 95}),
+                                        .unneededText = "----/----",
+                                        .countY = -40,
+                                        .buttonOverlap = 0};
 
 void explainWhileHeld(Node& icon, const std::string& helpId)
 {
