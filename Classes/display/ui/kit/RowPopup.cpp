@@ -1,14 +1,11 @@
 #include "display/ui/kit/RowPopup.h"
 
-#include "display/ui/Align.h"
 #include "display/ui/kit/Text.h"
 #include "display/ui/widgets/PopupMenu.h"
 #include "engine/widgets/ScrollView.h"
 
 namespace verdalune::display::ui::kit {
 namespace {
-
-constexpr float kRowInset = 100;
 
 void keepOnScreen(Node& popup)
 {
@@ -27,7 +24,7 @@ RowPopup::RowPopup()
     }});
 }
 
-void RowPopup::open(const Node& row, const std::vector<Entry>& entries, float width, Arrow arrow)
+void RowPopup::open(const Node& row, const std::vector<Entry>& entries, float width, Arrow arrow, Inset inset)
 {
     std::vector<std::string> labels;
     std::vector<std::function<void()>> actions;
@@ -48,7 +45,7 @@ void RowPopup::open(const Node& row, const std::vector<Entry>& entries, float wi
     popup->setButtonEnable(enabled);
     popup->setButtonConfirmEnable(needsSecondTap);
     Align::centerToCenter(&row, popup);
-    Align::inset(&row, popup, Align::LEFT, kRowInset);
+    Align::inset(&row, popup, inset.side, inset.gap);
     keepOnScreen(*popup);
 }
 

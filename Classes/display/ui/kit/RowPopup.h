@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/Shorthands.h"
+#include "display/ui/Align.h"
 
 namespace verdalune::display::ui::kit {
 
@@ -23,10 +23,18 @@ public:
         RIGHT,
     };
 
+    /// Which edge of the popup lies how far inside the same edge of the row.
+    struct Inset
+    {
+        Align::INSET_SIDE side;
+        float gap;
+    };
+
     RowPopup();
 
-    /// Replaces the present popup by one that is level with the row and begins 100 inside its left edge.
-    void open(const Node& row, const std::vector<Entry>& entries, float width, Arrow arrow);
+    /// Replaces the present popup by one that is level with the row.
+    void open(const Node& row, const std::vector<Entry>& entries, float width, Arrow arrow,
+              Inset inset = {Align::LEFT, 100});
     /// Has the present popup go when the view has scrolled that far from where it is now.
     void closeWhenScrolled(ScrollView& view, float distance);
     void close() { removeAllChildren(); }

@@ -1,0 +1,125 @@
+#include "display/ui/kit/ProductPicker.h"
+
+#include "core/events/FarmStateEvents.h"
+#include "core/events/ResourceEvents.h"
+#include "data/GameData.h"
+#include "display/events/PopupMessages.h"
+#include "display/ui/kit/Lists.h"
+#include "display/ui/kit/TabStrip.h"
+#include "display/ui/kit/Touches.h"
+#include "display/ui/widgets/ReceivedProductsMenuSlot.h"
+#include "display/ui/widgets/StorageMenuProductIcon.h"
+#include "gameplay/WorldState.h"
+
+namespace verdalune::display::ui::kit {
+namespace {
+
+using data::GameData;
+using gameplay::WorldState;
+
+constexpr TabStrip::Layout kTabLayout{.top = -61, .bodyTop = -100};
+constexpr Vec2 kFirstCell{52, 55};
+constexpr Vec2 kCellPitch{85, 85};
+constexpr float kRowHeight = 90;
+constexpr float kTapSlop = 35;
+constexpr float kInfoBoxRise = 20;
+
+bool isKeptInSilo(data::GdProductType type)
+{
+    return type == data::GdProductType::CROP || type == data::GdProductType::FRUIT;
+}
+
+void showInfo(const Node& cell, const std::string& productId)
+{
+    const Rect box = cell.cascadeBox();
+    dispatchEvent(messages::ShowProductInfoBoxMessage{productId, {box.centre().x, box.maxY() + kInfoBoxRise}});
+}
+
+} // namespace
+
+bool ProductPicker::init()
+{
+    for (Page* page : {&storage_, &silo_, &received_})
+        page->view = scrollArea(*this, layout_.area);
+    const std::vector<TabStrip::Tab> tabs{{"storage_title", layout_.tabLefts[0], storage_.view},
+                                          {"silo_title", layout_.tabLefts[1], silo_.view},
+                                          {"social_menu_products_tab_title", layout_.tabLefts[2], received_.view}};
+    tabs_ = add<TabStrip>(tabs, kTabLayout);
+
+    addListener<events::GAME_LOADED>([this] { fillAll(); });
+    addListener<events::STORAGE_CHANGED>([this] { fillFromStock(storage_); });
+    addListener<events::SILO_CHANGED>([this] { fillFromStock(silo_); });
+    addListener<events::RECEIVED_PRODUCTS_CHANGED>([this] { fillReceived(); });
+    fillAll();
+    return true;
+}
+
+template <class Cell>
+Cell& ProductPicker::appendCell(Page& page, Choice choice)
+{
+    Node& content = page.view->content();
+    const std::size_t index = page.choices.size();
+    if (index == content.children().size()) {
+        Node& cell = *content.add<Cell>();
+        onRowTap(cell, kTapSlop, [this, &page, &cell, index] {
+            if (chosenHandler_)
+                chosenHandler_(Choice(page.choices.at(index)), cell);
+        });
+        if (layout_.showsInfoWhileHeld)
+            whileHeld(
+                cell, [&page, &cell, index] { showInfo(cell, page.choices.at(index).productId); },
+                [] { dispatchEvent(messages::HIDE_PRODUCT_INFO_BOX{}); });
+    }
+
+    Node& cell = *content.children()[index];
+    cell.setName((choice.fromReceived ? "pick_received_" : "pick_") + choice.productId);
+    page.choices.push_back(std::move(choice));
+    return static_cast<Cell&>(cell);
+}
+
+void ProductPicker::fillAll()
+{
+    fillFromStock(storage_);
+    fillFromStock(silo_);
+    fillReceived();
+}
+
+void ProductPicker::fillFromStock(Page& page)
+{
+    page.choices.clear();
+    for (const records::Resource& stock : WorldState::getInstance().getResources()) {
+        const data::GdProductType type = GameData::getInstance().getProductType(stock.typeId);
+        const bool belongsHere = &page == &silo_ ? isKeptInSilo(type) : type == data::GdProductType::FACTORY_PRODUCT;
+        if (belongsHere && stock.count > 0)
+            appendCell<StorageMenuProductIcon>(page, {stock.typeId}).setParams(stock.typeId, stock.count);
+    }
+    arrange(page);
+}
+
+void ProductPicker::fillReceived()
+{
+    const int places = GameData::getInstance().getReceivedProductsMaxSlotCount();
+    received_.choices.clear();
+    for (const records::ReceivedProduct& product : WorldState::getInstance().getReceivedProducts()) {
+        for (unsigned unit = 0; unit < product.count && std::ssize(received_.choices) < places; ++unit) {
+            appendCell<ReceivedProductsMenuSlot>(received_, {product.typeId, true, product.level})
+                .setParams(product.typeId, product.level);
+        }
+    }
+    arrange(received_);
+}
+
+void ProductPicker::arrange(Page& page)
+{
+    std::vector<Node*> used;
+    for (Node* cell : page.view->content().children()) {
+        cell->setVisible(used.size() < page.choices.size());
+        if (cell->isVisible())
+            used.push_back(cell);
+    }
+    layOut(*page.view, {kFirstCell, kCellPitch, layout_.columns, kRowHeight}, used);
+    if (refilledHandler_)
+        refilledHandler_();
+}
+
+} // namespace verdalune::display::ui::kit

@@ -1,0 +1,32 @@
+#include "display/ui/market/PurchaseStatus.h"
+
+#include "display/ui/kit/Text.h"
+
+namespace verdalune::display::ui {
+
+bool PurchaseStatus::init()
+{
+    setPosition(kit::screenCentre());
+    kit::plate(*this, "ui/black_pixel.png", {kit::screenWidth(), 2 * kit::screenCentre().y})->setOpacity(200);
+    status_ = kit::label(*this, "", kit::outlined(27));
+    status_->setName("purchase_status");
+    close();
+
+    addListener<messages::openPurchaseStatusOverlayMessage>([this](const auto& message) { onOpenMessage(message); });
+    addTouchListener({.began = [this](const Touch&) { return isShown() && isDone_; },
+                      .ended =
+                          [this](const Touch&) {
+                              if (isDone_)
+                                  close();
+                          }});
+    return true;
+}
+
+void PurchaseStatus::onOpenMessage(const messages::openPurchaseStatusOverlayMessage& message)
+{
+    status_->setText(kit::shaped(message.text));
+    isDone_ = message.done;
+    open();
+}
+
+} // namespace verdalune::display::ui
