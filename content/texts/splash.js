@@ -30,7 +30,7 @@ export default {
   first_hint: 'به ده خوش آمدی! مزرعه‌ات چشم‌به‌راه توست.',
   ...Object.fromEntries(hints.map((hint, number) => [`hint_${number}`, hint])),
 
-  maintenance_text: 'داریم دستی به سر و روی ده می‌کشیم. کمی بعد دوباره سر بزن.',
+  maintenance_text: 'سرور بازی در حال تعمیر و نگهداری است. شرمنده‌ایم، لطفاً کمی بعد دوباره سر بزن.',
   force_update_text: 'نسخه‌ی تازه‌ی بازی رسیده است. برای ادامه، بازی را به‌روز کن.',
   update: 'به‌روزرسانی',
 };

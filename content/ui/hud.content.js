@@ -43,7 +43,8 @@ const levelBack = centred(
 );
 
 const farm = {
-  xp_bar_glass: svg(340, 52, [trough(4, 4.5, 332, 43, 5, 18), rect(16, 10, 308, 11, white(0.22), 5.5)]),
+  xp_bar_glass: svg(340, 52, [trough(4, 4.5, 332, 43, 5, 18, 'none'), rect(16, 10, 308, 9, white(0.14), 4.5)]),
+  gauge_well: svg(42, 42, rect(0, 0, 42, 42, paints.walnut.base, 14)),
   xp_bar_fill: svg(54, 46, place(4, 2, barFill(46, 42, XP, 14))),
   hud_level_back: levelBack,
   hud_coin_rainbow_back: svg(170, 52, [plate(170, 52, wood, 20), place(5, 5, well(160, 40, paints.walnut, 15))]),
@@ -82,7 +83,7 @@ const clan = {
 /** The gauge of a store: its filling shows from x 0 to 24, its capacity is written left of it and its load below. */
 const storeGauge = centred(96, 300, [
   place(-46, -12, plate(48, 30, wood, 9, 2)),
-  trough(-1, -119, 26, 238, 4, 11, { fill: wood.line, opacity: 0.3 }),
+  trough(-1, -119, 26, 238, 4, 11, 'none'),
   [-59, 0, 59].map((y) => rect(15, y - 1, 8, 2, white(0.75), 1)),
   rect(4, -110, 4, 220, white(0.3), 2),
   place(-14, 120, plate(52, 29, wood, 9, 2)),

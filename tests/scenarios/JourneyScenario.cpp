@@ -190,7 +190,7 @@ TEST_F(JourneyScenario, TheVillageGrowsWithItsClanAndOnlyTheOwnOneTakesTaps)
     player.tap(factory);
     EXPECT_THAT(looks(), ElementsAre(4, 4, 4, 4));
     EXPECT_EQ(taps.count(), 1);
-    wait(1);
+    wait(7);
     stage.snap("clan-village/level-20");
 }
 

@@ -34,7 +34,7 @@ bool BuildingEditButtons::init()
 
     addListener<events::EnteredBuildingEditEvent>([this](const auto& edit) { onBuildingEditStarted(edit.buildingId); });
     addListener<events::BuildingEditMoveEvent>([this](const auto& move) { onBuildingEditMoved(move.position); });
-    addListener<events::BUILDING_EDIT_DONE>([this] { setVisible(false); });
+    addListener<events::BUILDING_EDIT_DONE>([this] { onBuildingEditEnded(); });
     return true;
 }
 

@@ -18,6 +18,7 @@ public:
 private:
     void onBuildingEditStarted(unsigned buildingId);
     void onBuildingEditMoved(Vec2 mapPosition);
+    void onBuildingEditEnded() { setVisible(false); }
 
     const Ground* ground_;
     Button* flip_ = nullptr;

@@ -88,9 +88,9 @@ void FarmHud::refresh()
 {
     coins_->setAmount(world().getCoin());
     rainbow_->setAmount(world().getRainbow());
-    levelBar_->setXp(world().getXp());
-    levelBar_->setPlayerName(world().getPlayerName());
-    showClanName();
+    onXpChanged();
+    onPlayerNameChanged();
+    onOwnClanDataUpdated();
     specialty_->onSpecialtyChanged(world().getSpecialty());
     specialOffer_->refresh();
     updateProfileMenuNotification();
@@ -121,11 +121,11 @@ void FarmHud::buildLevelBar()
     profileBadge_ =
         addBadge(*levelBar_, "profile_badge", Vec2(glass.size().width, glass.size().height) + kProfileBadgeOffset);
 
-    addListener<events::XP_CHANGED>([this] { levelBar_->setXp(world().getXp()); });
+    addListener<events::XP_CHANGED>([this] { onXpChanged(); });
     addListener<events::LEVEL_UP>([this] { onLevelUp(); });
-    addListener<events::PLAYER_NAME_CHANGED>([this] { levelBar_->setPlayerName(world().getPlayerName()); });
-    addListener<events::OWN_CLAN_DATA_UPDATED>([this] { showClanName(); });
-    addListener<events::LEFT_CLAN>([this] { levelBar_->setClanName(""); });
+    addListener<events::PLAYER_NAME_CHANGED>([this] { onPlayerNameChanged(); });
+    addListener<events::OWN_CLAN_DATA_UPDATED>([this] { onOwnClanDataUpdated(); });
+    addListener<events::LEFT_CLAN>([this] { onClanLeft(); });
     addListener<events::AchievementUnlockedEvent>([this] { updateProfileMenuNotification(); });
     addListener<events::AchievementRewardClaimedEvent>([this] { updateProfileMenuNotification(); });
 }
@@ -140,8 +140,8 @@ void FarmHud::buildCounters()
     specialOffer_ = add<SpecialOfferPanel>([this] { actions_.openSpecialOffer(); });
     specialOffer_->setPosition(Vec2(kit::screenWidth(), 0) + kOfferPosition);
 
-    addListener<events::COIN_CHANGED>([this] { coins_->countTo(world().getCoin()); });
-    addListener<events::RAINBOW_CHANGED>([this] { rainbow_->countTo(world().getRainbow()); });
+    addListener<events::COIN_CHANGED>([this] { onCoinChanged(); });
+    addListener<events::RAINBOW_CHANGED>([this] { onRainbowChanged(); });
 }
 
 void FarmHud::buildCornerButtons()
@@ -197,9 +197,34 @@ void FarmHud::onDailyMissionsPressed()
     kit::playClick();
 }
 
-void FarmHud::onLevelUp()
+void FarmHud::onCoinChanged()
+{
+    coins_->countTo(world().getCoin());
+}
+
+void FarmHud::onRainbowChanged()
+{
+    rainbow_->countTo(world().getRainbow());
+}
+
+void FarmHud::onXpChanged()
 {
     levelBar_->setXp(world().getXp());
+}
+
+void FarmHud::onPlayerNameChanged()
+{
+    levelBar_->setPlayerName(world().getPlayerName());
+}
+
+void FarmHud::onClanLeft()
+{
+    levelBar_->setClanName("");
+}
+
+void FarmHud::onLevelUp()
+{
+    onXpChanged();
     if (const int unlocked = countShopItemsUnlockedAt(world().getLevel()); unlocked > 0)
         shopBadge_->setCount(unlocked);
 }
@@ -212,7 +237,7 @@ void FarmHud::onDailyMissionNotification(bool show)
         missionBadge_->setCount(actions_.countClaimableMissions());
 }
 
-void FarmHud::showClanName()
+void FarmHud::onOwnClanDataUpdated()
 {
     levelBar_->setClanName(world().hasClan() ? world().getClanData().name : "");
 }

@@ -39,9 +39,14 @@ private:
 
     void onShopPressed();
     void onDailyMissionsPressed();
+    void onCoinChanged();
+    void onRainbowChanged();
+    void onXpChanged();
+    void onPlayerNameChanged();
+    void onClanLeft();
     void onLevelUp();
     void onDailyMissionNotification(bool show);
-    void showClanName();
+    void onOwnClanDataUpdated();
     void updateProfileMenuNotification();
 
     const HudActions& actions_;

@@ -6,7 +6,9 @@
 namespace verdalune::display::ui {
 namespace {
 
-constexpr float kReach = 100; ///< How far inside the right edge it shows, and how far outside it waits.
+// From the right edge. It shows clear of the buttons in that corner.
+constexpr float kInside = 185;
+constexpr float kOutside = 100;
 constexpr float kY = 220;
 constexpr float kInletY = kY - 35;
 constexpr float kStaySeconds = 4;
@@ -19,7 +21,7 @@ bool HudStorageBar::init()
     icons_ = {kit::sprite(*this, "ui/icon_storage.png", {-23, -35}), kit::sprite(*this, "ui/silo_icon.png", {-21, -35}),
               kit::sprite(*this, "ui/icon_clan_office.png", {-23, -37})};
     setParams(ICON_TYPE::STORAGE, 1, 1);
-    setPosition({kit::screenWidth() + kReach, kY});
+    setPosition({kit::screenWidth() + kOutside, kY});
     return true;
 }
 
@@ -34,14 +36,14 @@ void HudStorageBar::peek()
 {
     setVisible(true);
     stopAllActions();
-    runAction(act::moveTo(0.75f, {kit::screenWidth() - kReach, kY}, ease::backOut));
+    runAction(act::moveTo(0.75f, {kit::screenWidth() - kInside, kY}, ease::backOut));
     runAction(act::sequence(
-        {act::delay(kStaySeconds), act::moveTo(0.3f, {kit::screenWidth() + kReach, kY}, ease::backIn), act::hide()}));
+        {act::delay(kStaySeconds), act::moveTo(0.3f, {kit::screenWidth() + kOutside, kY}, ease::backIn), act::hide()}));
 }
 
 Vec2 HudStorageBar::inlet()
 {
-    return {kit::screenWidth() - kReach, kInletY};
+    return {kit::screenWidth() - kInside, kInletY};
 }
 
 } // namespace verdalune::display::ui

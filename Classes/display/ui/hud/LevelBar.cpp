@@ -8,6 +8,7 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr float kTop = 610;
+constexpr Rect kWell{5, 5, 330, 42};
 constexpr Size kFullFill{340, 46};
 constexpr float kNameWidth = 250;
 constexpr Vec2 kClanOffset{0, -38};
@@ -29,6 +30,7 @@ void showName(SystemLabel& label, const std::string& name)
 
 bool LevelBar::init()
 {
+    kit::plate(*this, "ui/gauge_well.png", kWell.size(), kWell.origin(), kit::kBottomLeft);
     fill_ = kit::place(*this, create<kit::FillBar>("ui/xp_bar_fill.png", kFullFill), {0, 3}, kit::kBottomLeft);
     fill_->setName("xp_fill");
     glass_ = kit::sprite(*this, "ui/xp_bar_glass.png", {}, kit::kBottomLeft);
@@ -51,7 +53,12 @@ void LevelBar::setXp(long long xp)
 {
     const LevelProgress progress = computeLevelProgress(xp, data::GameData::getInstance().getLevelXps());
     level_->setText(std::to_string(progress.level));
-    fill_->setShare(progress.share);
+    setLevelProgressbarPercentage(progress.share);
+}
+
+void LevelBar::setLevelProgressbarPercentage(float fraction)
+{
+    fill_->setShare(fraction);
 }
 
 void LevelBar::setPlayerName(const std::string& name)

@@ -22,6 +22,8 @@ public:
     Label& levelLabel() const { return *level_; }
 
 private:
+    void setLevelProgressbarPercentage(float fraction);
+
     kit::FillBar* fill_ = nullptr;
     Sprite* glass_ = nullptr;
     SystemLabel* name_ = nullptr;

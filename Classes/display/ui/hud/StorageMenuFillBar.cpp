@@ -15,6 +15,7 @@ constexpr kit::TextStyle kNumberStyle{.size = 20, .outline = 2, .outlineColor = 
 
 bool StorageMenuFillBar::init()
 {
+    kit::plate(*this, "ui/gauge_well.png", fullSize_, kFillCorner, kit::kBottomLeft);
     fill_ = kit::plate(*this, "ui/storage_menu/storage_fill_bar_fill.png", fullSize_, kFillCorner, kit::kBottomLeft);
     fill_->setName("store_fill");
     kit::sprite(*this, "ui/storage_menu/storage_fill_bar_back.png");

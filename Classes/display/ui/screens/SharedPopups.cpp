@@ -49,13 +49,16 @@ void onBillboardClicked(Node& root)
                                                        [&root] { showBillboardAdvert(root); }, [] {}});
 }
 
+void onShowYesNoDialogMessage(YesNoDialog& dialog, const messages::ShowYesNoDialogMessage& question)
+{
+    dialog.setParams(question.text, question.onYes, question.onNo);
+    dialog.openMenu();
+}
+
 void addQuestions(UiManager& ui)
 {
     auto* dialog = ui.addHidden<YesNoDialog>(Row::YES_NO_DIALOG);
-    ui.addListener<messages::ShowYesNoDialogMessage>([dialog](const auto& question) {
-        dialog->setParams(question.text, question.onYes, question.onNo);
-        dialog->openMenu();
-    });
+    ui.addListener<messages::ShowYesNoDialogMessage>([dialog](const auto& question) { onShowYesNoDialogMessage(*dialog, question); });
 
     Node* root = ui.getUiLayer();
     ui.addListener<messages::ASK_PLAYER_TO_BUY_RAINBOW>(
