@@ -58,7 +58,8 @@ void onShowYesNoDialogMessage(YesNoDialog& dialog, const messages::ShowYesNoDial
 void addQuestions(UiManager& ui)
 {
     auto* dialog = ui.addHidden<YesNoDialog>(Row::YES_NO_DIALOG);
-    ui.addListener<messages::ShowYesNoDialogMessage>([dialog](const auto& question) { onShowYesNoDialogMessage(*dialog, question); });
+    ui.addListener<messages::ShowYesNoDialogMessage>(
+        [dialog](const auto& question) { onShowYesNoDialogMessage(*dialog, question); });
 
     Node* root = ui.getUiLayer();
     ui.addListener<messages::ASK_PLAYER_TO_BUY_RAINBOW>(
