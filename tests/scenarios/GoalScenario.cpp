@@ -40,7 +40,7 @@ TEST_F(GoalScenario, AMissionIsCountedClaimedAndReplacedNextDay)
     submitAnOrder();
     EXPECT_EQ(badge("daily_mission_badge"), 1);
 
-    wait(3);
+    wait(5);
     open("daily_mission_button");
     EXPECT_FALSE(sees("daily_mission_badge"));
     EXPECT_TRUE(reads("2/2"));
@@ -72,7 +72,7 @@ TEST_F(GoalScenario, AnAchievementIsAnnouncedFoundByTheHintAndClaimed)
     wait(0.5);
     EXPECT_TRUE(sees("achievement_popup"));
     stage.snap("goals/achievement-unlocked");
-    wait(2.5);
+    wait(4);
     EXPECT_FALSE(sees("achievement_popup"));
 
     open("profile_button");

@@ -59,6 +59,25 @@ TEST_F(QuestScenario, AnOrderIsPaidOnceHoweverOftenItIsTapped)
     EXPECT_TRUE(server.requests("current_quest_discard").empty());
 }
 
+TEST_F(QuestScenario, WithoutAServerAnOrderIsReplacedAtOnce)
+{
+    startLocally();
+    world().AddXp(200);
+    wait(1.5);
+    for (int taps = 0; taps < 5 && sees("level_up_popup"); ++taps)
+        tapAndWait(kBesideTheMenu, 1.2);
+    openBoard();
+
+    for (int order = 0; order < 2; ++order) {
+        const records::CurrentQuest quest = world().getCurrentQuestSlot(0).quest;
+        for (const records::QuestItem& item : quest.items)
+            world().addResource(item.productId, item.count);
+        const auto coins = world().getCoin();
+        player.tap(row(1).findByName("quest_submit_button"));
+        EXPECT_EQ(world().getCoin(), coins + quest.coinReward);
+    }
+}
+
 TEST_F(QuestScenario, ARowFollowsTheStockAndExplainsItsProducts)
 {
     start("young", R"({"level":8, "storyQuest":4, "stock":{"crop_corn":3},
@@ -211,6 +230,7 @@ TEST_F(QuestScenario, TheDailyQuestPaysOnceAndComesWithAGift)
     wait(0.7);
     EXPECT_FALSE(sees("gift_box"));
     EXPECT_TRUE(sees("quest_menu"));
+    wait(4);
     stage.snap("quests/daily-done");
 }
 

@@ -14,6 +14,8 @@ ResourceFlow::ResourceFlow(Vec2 origin, Perks perks)
     : origin_(origin), perks_(perks), before_(WorldState::getInstance().getCurrentCoreResourcesState())
 {
     WorldState::getInstance().getProductsChangeRecordAndResetIt();
+    if (perks == Perks::SHOWN)
+        WorldState::getInstance().getPerkResourceModifactionRecordAndResetIt();
 }
 
 ResourceFlow::~ResourceFlow()

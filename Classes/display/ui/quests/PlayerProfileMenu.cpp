@@ -21,7 +21,7 @@ constexpr Size kSize{786, 613};
 constexpr Vec2 kAvatarPosition{kSize.width / 2, 508};
 constexpr Rect kListArea{43, 47, 700, 385};
 constexpr kit::Grid kRows{.first = {368, 72}, .pitch = {0, 140}, .rowHeight = 141};
-constexpr Vec2 kHintPosition{57, 57};
+constexpr Vec2 kHintPosition{28, 30};
 constexpr float kHintedRowHeight = 300;
 constexpr Vec2 kRenameCorner{10, kSize.height - 10};
 
@@ -89,7 +89,7 @@ void PlayerProfileMenu::buildRenameButton()
     kit::fitWidth(*kit::label(*button, kit::text("edit_name_button_labels"), kit::plain(21, {19, 17, 5}), {54, 21}),
                   88);
     kit::sprite(*button, "ui/rainbow_upgrade.png", {120, 21});
-    kit::label(*button, std::to_string(renamePrice()), kit::outlined(22), {120, 25}, kit::kTopRight);
+    kit::label(*button, std::to_string(renamePrice()), kit::outlined(19), {120, 11});
 }
 
 void PlayerProfileMenu::onPlayerAvatarChanged()
