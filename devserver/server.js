@@ -53,12 +53,13 @@ function outcomeOf(produce) {
 }
 
 /** Serves the operations, the socket, the settings service and the sinks on one loopback port. */
-export async function startServer({ port, folder, test }) {
+export async function startServer({ port, folder, test, onMail }) {
   mkdirSync(folder, { recursive: true });
   const store = new Store(join(folder, 'verdalune.db'));
   const sinks = new Sinks(folder);
   const game = new Game(store, sinks);
   const http = createServer(serve);
+  if (onMail) game.on('mail', onMail);
   const sockets = new SocketHub(http, game);
   const controls = test ? new TestControls(game, sockets) : null;
   game.transact(populate);

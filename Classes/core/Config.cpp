@@ -100,6 +100,7 @@ void Config::init(const std::string& fileName)
     read(file["assertionUploadToken"], assertionUploadToken);
     read(file["consoleAddress"], consoleAddress);
     read(file["supportAddress"], supportAddress);
+    read(file["communityLinks"], communityLinks);
     read(file["cropSeedAdZone"], cropSeedAdZone);
     read(file["marketRefreshAdZone"], marketRefreshAdZone);
     read(file["questSkipAdZone"], questSkipAdZone);

@@ -58,6 +58,8 @@ public:
     std::string assertionUploadToken;
     std::string consoleAddress = "localhost:8081";
     std::string supportAddress;
+    /// The addresses behind the buttons of the settings' community page, by the name of each button.
+    std::map<std::string, std::string> communityLinks;
 
     std::string cropSeedAdZone;
     std::string marketRefreshAdZone;

@@ -15,6 +15,7 @@ const GIFT_CODES = new Map([
   ['AHAN', { currency: 'iron', amount: 5 }],
   ['YALDA', { currency: 'gold', amount: 5, expired: true }],
 ]);
+export const validGiftCodes = [...GIFT_CODES].filter(([, gift]) => !gift.expired).map(([code]) => code);
 const GiftCodeStatus = { accepted: 0, wrong: 1, used: 2 };
 // Unlike everywhere else, stone comes before iron here.
 const GIFT_CURRENCY_CODES = { gold: 1, stone: 2, iron: 3, rainbow: 4, coin: 5, reputation: 6 };

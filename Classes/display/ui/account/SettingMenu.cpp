@@ -1,0 +1,92 @@
+#include "display/ui/account/SettingMenu.h"
+
+#include "display/ui/kit/Frame.h"
+#include "gameplay/WorldState.h"
+#include "net/ServerBridge.h"
+
+namespace verdalune::display::ui {
+namespace {
+
+constexpr Size kSize{720, 427};
+constexpr const char* kPageIcons[] = {"ui/setting_menu_account_icon.png", "ui/setting_menu_settings_icon.png",
+                                      "ui/setting_menu_sounds_icon.png"};
+constexpr int kPageCount = std::size(kPageIcons);
+
+void setIcon(Button& arrow, const char* picture)
+{
+    arrow.removeAllChildren();
+    // On the mirrored arrow the icon is mirrored back.
+    kit::sprite(arrow, picture, kit::middleOf(arrow) + Vec2(4, 0))->setScaleX(arrow.scaleX());
+}
+
+} // namespace
+
+SettingMenu::SettingMenu()
+    : playerName_(gameplay::WorldState::getInstance().getPlayerName()),
+      playerId_(std::to_string(net::ServerBridge::getInstance().getPlayerId())),
+      isEmailVerified_(gameplay::WorldState::getInstance().isEmailVerfied())
+{
+    setName("setting_menu");
+    auto* frame = add<kit::Frame>(kSize);
+    setBackground(frame);
+    frame->addBody({690, 396}, -15);
+    frame->addHighlight({706, 212}, 51);
+    NineSlice* panel = frame->addPanel({644, 347}, -38);
+    panel->setName("bg");
+    pageRoot_ = panel->add<Node>();
+    pageRoot_->setPosition(kit::middleOf(*panel));
+    frame->addTitle("setting_menu_title", -30);
+    frame->addCloseButton([this] { closeMenu(); }, Vec2(688, -30));
+    leftArrow_ = addArrow(*frame, -1);
+    rightArrow_ = addArrow(*frame, 1);
+
+    showPage(Page::ACCOUNT);
+    kit::centreOnScreen(*frame);
+    takeAllTouches();
+}
+
+void SettingMenu::closeMenu()
+{
+    Menu::closeMenu();
+    showPage(Page::ACCOUNT);
+}
+
+Button* SettingMenu::addArrow(Node& frame, int step)
+{
+    const Vec2 edge{step < 0 ? 0 : kSize.width, -kSize.height / 2};
+    const auto turnPage = [this, step] { showPage(neighbour(step)); };
+    Button* arrow = kit::button(frame, "ui/setting_menu_arrow.png", edge, turnPage, kit::kRight);
+    arrow->setName(step < 0 ? "previous_page" : "next_page");
+    arrow->setScaleX(static_cast<float>(-step));
+    return arrow;
+}
+
+SettingMenu::Page SettingMenu::neighbour(int step) const
+{
+    return static_cast<Page>((static_cast<int>(page_) + kPageCount + step) % kPageCount);
+}
+
+void SettingMenu::showPage(Page page)
+{
+    page_ = page;
+    updateArrowIcons();
+    updateBackground();
+}
+
+void SettingMenu::updateArrowIcons()
+{
+    setIcon(*leftArrow_, kPageIcons[static_cast<int>(neighbour(-1))]);
+    setIcon(*rightArrow_, kPageIcons[static_cast<int>(neighbour(1))]);
+}
+
+void SettingMenu::updateBackground()
+{
+    pageRoot_->removeAllChildren();
+    switch (page_) {
+    case Page::COMMUNITY: buildCommunityPage(); break;
+    case Page::ACCOUNT: buildAccountPage(); break;
+    case Page::SOUND: buildSoundPage(); break;
+    }
+}
+
+} // namespace verdalune::display::ui
