@@ -40,7 +40,8 @@ void CreditsScene::update(float dt)
 
 void CreditsScene::showLabel(const std::string& text, float delay)
 {
-    Label* label = kit::label(*this, kit::shaped(text), kit::plain(18, colors::kWhite), {size().width / 2, -kOvershoot});
+    Label* label =
+        kit::label(*this, kit::shaped(text), kit::plain(18, colors::kWhite), {size().width / 2, -kOvershoot});
     label->runAction(act::sequence(
         {act::delay(delay), act::moveBy(kRiseSeconds, {0, size().height + 2 * kOvershoot}), act::removeSelf()}));
 }

@@ -26,10 +26,11 @@ const char* backOf(reward_state_chain state)
 DailyChainReward::DailyChainReward(const data::DailyLoginReward& reward, int day, reward_state_chain state)
     : day_(day), state_(state)
 {
-    button_ = kit::button(*this, backOf(state), {}, [this] { claim(); }, kit::kTopLeft);
+    button_ = kit::button(
+        *this, backOf(state), {}, [this] { claim(); }, kit::kTopLeft);
     button_->setEnabled(state == CLAIMABLE);
     picture_ = reward_cell::addDayAndPicture(*button_, day, reward.type);
-    reward_cell::addAmount(*button_, reward.amount, state == CLAIMABLE ? kAmount.colored(colors::kGreen) : kAmount, 15);
+    reward_cell::addAmount(*button_, reward.count, state == CLAIMABLE ? kAmount.colored(colors::kGreen) : kAmount, 15);
     if (state == CLAIMED)
         reward_cell::addCheckedVeil(*button_, kClaimed);
     if (state == CLAIMABLE)

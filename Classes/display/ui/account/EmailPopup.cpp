@@ -1,6 +1,5 @@
 #include "display/ui/account/EmailPopup.h"
 
-
 namespace verdalune::display::ui {
 namespace {
 

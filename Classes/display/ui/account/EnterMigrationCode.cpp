@@ -11,8 +11,8 @@ void EnterMigrationCode::sendCode(const std::string& code, std::function<void()>
                                   std::function<void()> onRefused)
 {
     constexpr int kMarketType = 1;
-    net::ServerBridge::getInstance().migrate(code, kMarketType, PlatformHelper::getUDID(),
-                                             std::move(onAccepted), std::move(onRefused));
+    net::ServerBridge::getInstance().migrate(code, kMarketType, PlatformHelper::getUDID(), std::move(onAccepted),
+                                             std::move(onRefused));
 }
 
 void EnterMigrationCode::codeEntered()

@@ -29,7 +29,8 @@ FirstTimeLoginButtonOverlay::FirstTimeLoginButtonOverlay()
 
     auto* popup = add<EnterMigrationCode>();
     popup->setVisible(false);
-    kit::onTap(*button, [popup] { popup->openMenu(); }, kit::kGreyPress);
+    kit::onTap(
+        *button, [popup] { popup->openMenu(); }, kit::kGreyPress);
     addTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); }});
 }
 
