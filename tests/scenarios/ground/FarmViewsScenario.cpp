@@ -23,6 +23,7 @@ protected:
 TEST_F(FarmViewsScenario, ANewFarmOpensOnItsGardens)
 {
     startLocally();
+    wait(6); // Until the on-screen log has faded.
     stage.snap("farm/new");
     const engine::Rect screen{Vec2(), stage.frameSize()};
     for (const GroundBuilding* building : stage.shown<GroundBuilding>())
