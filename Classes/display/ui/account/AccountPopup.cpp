@@ -1,13 +1,11 @@
 #include "display/ui/account/AccountPopup.h"
 
-#include "display/ui/account/TextEntry.h"
-#include "display/ui/kit/Frame.h"
+#include "display/ui/account/PopupParts.h"
 #include "display/ui/kit/Touches.h"
 
 namespace verdalune::display::ui {
 namespace {
 
-constexpr float kWidth = 485;
 constexpr float kTextWidth = 400;
 constexpr Size kWideButton{240, 50};
 constexpr kit::TextStyle kCaption = kit::plain(21);
@@ -23,10 +21,10 @@ Node* wideButton(Node& parent, const std::string& caption, Vec2 position)
 
 AccountPopup::AccountPopup(const std::string& titleId, const Layout& layout) : outcomeY_(layout.outcomeY)
 {
-    kit::Frame* frame = kit::Frame::addPopup(*this, {kWidth, layout.height});
+    kit::Frame* frame = addEntryFrame(*this, layout.height);
     setBackground(frame);
     closeButton_ = frame->addCloseButton([this] { closeMenu(); });
-    kit::label(*this, kit::text(titleId), kit::outlined(22), {0, layout.titleY});
+    kit::label(*this, kit::text(titleId), kEntryTitle, {0, layout.titleY});
     entry_ = addTextEntry(*this, {0, layout.entryY});
     confirmButton_ = addButton(layout.confirmKind, "ok_button_label", layout.confirmY, [this] { confirm(); });
     takeAllTouches();
@@ -62,7 +60,7 @@ void AccountPopup::confirm()
 
 void AccountPopup::showError(const std::string& textId)
 {
-    showOutcome(textId, {200, 20, 20});
+    showOutcome(textId, kEntryError.color);
 }
 
 void AccountPopup::showSuccess(const std::string& textId)
@@ -79,7 +77,7 @@ void AccountPopup::clearOutcome()
 void AccountPopup::showOutcome(const std::string& textId, Color color)
 {
     clearOutcome();
-    Label* outcome = kit::label(*this, kit::text(textId), kit::plain(18, color), {0, outcomeY_});
+    Label* outcome = kit::label(*this, kit::text(textId), kEntryError.colored(color), {0, outcomeY_});
     outcome->setName("error");
     kit::fitWidth(*outcome, kTextWidth);
 }

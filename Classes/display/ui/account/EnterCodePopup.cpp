@@ -11,6 +11,12 @@ void EnterCodePopup::sendCode(const std::string& code, std::function<void()> onA
     net::ServerBridge::getInstance().verifyEmail(code, std::move(onAccepted), std::move(onRefused));
 }
 
+void EnterCodePopup::codeEntered()
+{
+    showSuccess("verified");
+    onVerified_();
+}
+
 Menu* EnterCodePopup::addEmailPopup()
 {
     return add<EnterEmailPopup>();

@@ -12,7 +12,7 @@ public:
 
 private:
     void sendCode(const std::string& code, std::function<void()> onAccepted, std::function<void()> onRefused) override;
-    void codeEntered() override { onVerified_(); }
+    void codeEntered() override;
     Menu* addEmailPopup() override;
 
     std::function<void()> onVerified_;

@@ -1,7 +1,6 @@
 #include "display/ui/account/GiftCodePopup.h"
 
-#include "display/ui/account/TextEntry.h"
-#include "display/ui/kit/Frame.h"
+#include "display/ui/account/PopupParts.h"
 #include "gameplay/events/RewardEvents.h"
 #include "net/ServerBridge.h"
 
@@ -19,13 +18,13 @@ constexpr int kUsed = 2;
 GiftCodePopup::GiftCodePopup()
 {
     setName("gift_code_popup");
-    kit::Frame* frame = kit::Frame::addPopup(*this, {485, 250});
+    kit::Frame* frame = addEntryFrame(*this, 250);
     setBackground(frame);
     frame->addCloseButton([this] { closeMenu(); });
 
-    kit::label(*this, kit::text("gift_code_text"), kit::plain(20), {0, 55});
+    kit::label(*this, kit::text("gift_code_text"), kEntryTitle, {0, 55});
     entry_ = addTextEntry(*this, {0, 5});
-    error_ = kit::label(*this, {}, kit::plain(18, {200, 20, 20}), {0, -38});
+    error_ = kit::label(*this, {}, kEntryError, {0, -38});
     error_->setName("error");
     Button* button = kit::button(*this, "ui/Invitation_Button.png", {0, -100}, [this] { sendCode(); });
     button->setName("get_gift");

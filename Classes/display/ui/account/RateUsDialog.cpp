@@ -11,6 +11,8 @@ namespace {
 constexpr Size kButtonSize{340, 50};
 constexpr float kFontSize = 21;
 constexpr float kHostessOverhang = 60;
+/// The middle of the room beside her.
+constexpr float kContentX = 55;
 
 } // namespace
 
@@ -26,8 +28,8 @@ RateUsDialog::RateUsDialog()
     addAnswer("ui/green_wide_button.png", "rete_us_ok", -20, [this] { rate(); });
     addAnswer("ui/red_wide_button.png", "rete_us_no", -80, [this] { removeFromParent(); });
     kit::sprite(*this, "ui/tesmira_rate_us_menu.png", {area.x - kHostessOverhang, 0}, kit::kLeft);
-    kit::sprite(*this, "ui/rate_us_stars.png", {0, area.maxY() - 15}, kit::kTop);
-    kit::fitWidth(*kit::label(*this, kit::text("rete_us_message"), kit::plain(kFontSize), {45, 58}), 430);
+    kit::sprite(*this, "ui/rate_us_stars.png", {kContentX, area.maxY() - 15}, kit::kTop);
+    kit::fitWidth(*kit::label(*this, kit::text("rete_us_message"), kit::plain(kFontSize), {kContentX, 58}), 430);
 
     kit::centreOnScreen(*this);
     addTouchListener({.began = [this](const Touch&) { return isShown(); }});
@@ -36,9 +38,9 @@ RateUsDialog::RateUsDialog()
 void RateUsDialog::addAnswer(const std::string& picture, const std::string& captionId, float y,
                              std::function<void()> action)
 {
-    NineSlice* button = kit::plate(*this, picture, kButtonSize, {45, y});
+    NineSlice* button = kit::plate(*this, picture, kButtonSize, {kContentX, y});
     button->setName(captionId);
-    kit::caption(*button, kit::text(captionId), kit::outlined(kFontSize, 1));
+    kit::caption(*button, kit::text(captionId), kit::plain(kFontSize, colors::kWhite).withShadow({0, 0, 0, 130}, {0, -1}));
     kit::onTap(*button, std::move(action), kit::kGreyPress);
 }
 

@@ -28,6 +28,8 @@ using engine::KeyValueStore;
 constexpr const char* kClientVersion = "0.96";
 constexpr const char* kNotificationsOff = "local_notification_off";
 constexpr const char* kGreenBar = "ui/settings_menu_green_bar.png";
+constexpr Color kInk{60, 53, 24};
+constexpr Color kBrown{132, 42, 0};
 constexpr float kColumns[] = {-210, 0, 210};
 constexpr float kUpperRow = 13;
 constexpr float kLowerRow = -85;
@@ -50,9 +52,9 @@ Button* addButton(Node& page, const std::string& name, const std::string& pictur
 
 void addProfileLine(Node& page, const std::string& headingId, const std::string& value, float y)
 {
-    constexpr kit::TextStyle kStyle = kit::plain(26, {60, 53, 24});
+    constexpr kit::TextStyle kStyle = kit::plain(26, kInk);
     kit::label(page, kit::shaped(kit::rawText(headingId) + ":"), kStyle, {25, y}, kit::kLeft);
-    Node* label = kit::playerLabel(page, value, kStyle.colored({132, 42, 0}), {5, y}, kit::kRight);
+    Node* label = kit::playerLabel(page, value, kStyle.colored(kBrown), {5, y}, kit::kRight);
     label->setName(headingId);
     kit::fitWidth(*label, 300);
 }
@@ -61,7 +63,7 @@ void addProfileLine(Node& page, const std::string& headingId, const std::string&
 Button* addOption(Node& page, const std::string& headingId, const std::string& captionId, Vec2 position,
                   const Action& action, const char* picture = kGreenBar)
 {
-    kit::label(page, kit::text(headingId), kit::plain(18, {60, 53, 24}), position);
+    kit::label(page, kit::text(headingId), kit::plain(18, kInk), position);
     Button* button = addButton(page, captionId, picture, position - Vec2(0, 37), action);
     kit::caption(*button, kit::text(captionId), kit::plain(18));
     return button;
@@ -106,14 +108,14 @@ void addVolume(Node& page, const std::string& captionId, const char* storedAs, f
         (core::SoundManager::getInstance().*setVolume)(changed);
         KeyValueStore::instance().setFloat(storedAs, changed);
     });
-    kit::label(page, kit::text(captionId), kit::title(25), {10 - slider->size().width / 2, y}, kit::kRight);
+    kit::label(page, kit::text(captionId), kit::plain(25, kInk), {10 - slider->size().width / 2, y}, kit::kRight);
 }
 
 // The community page
 
 void addBar(Node& page, const std::string& captionId, float x, const Action& action)
 {
-    Button* button = addButton(page, captionId, kGreenBar, {x, 50}, action);
+    Button* button = addButton(page, captionId, kGreenBar, {x, 70}, action);
     kit::caption(*button, kit::text(captionId), kit::plain(18, {11, 116, 31}));
 }
 
@@ -137,7 +139,7 @@ void writeToSupport()
 /// All but invisible: support tells a player where to tap.
 void addLogButton(Node& page)
 {
-    Button* button = kit::button(page, kGreenBar, {0, -10}, {});
+    Button* button = kit::button(page, kGreenBar, {0, 10}, {});
     button->setName("log_button");
     button->setOpacity(10);
     button->onClick([button] {
@@ -150,11 +152,11 @@ void addLogButton(Node& page)
 
 void addVersionLine(Node& page)
 {
-    kit::TextStyle style = kit::outlined(18);
+    kit::TextStyle style = kit::plain(16, kInk);
     style.font = "fonts/Consolas.ttf";
     const std::string line = utils::StringUtils::stringFormat(
         "CLIENT VERSION: %s  MIN SERVER VERSION: %s ", kClientVersion, data::GameData::getInstance().getApiVersion());
-    kit::label(page, line, style, {0, -145});
+    kit::label(page, line, style, {0, -140});
 }
 
 } // namespace
@@ -193,7 +195,7 @@ void SettingMenu::buildSoundPage()
 {
     using core::SoundManager;
     const SoundManager& sound = SoundManager::getInstance();
-    kit::label(*pageRoot_, kit::text("sound_setting_title"), kit::title(30), {0, 100});
+    kit::label(*pageRoot_, kit::text("sound_setting_title"), kit::plain(30, kBrown), {0, 100});
     addVolume(*pageRoot_, "music", "music_volume", 25, sound.getMusicVolumePercent(), &SoundManager::setMusicVolume);
     addVolume(*pageRoot_, "effects", "sound_volume", -65, sound.getEffectsVolumePercent(),
               &SoundManager::setEffectsVolume);
@@ -210,7 +212,7 @@ void SettingMenu::buildCommunityPage()
 
     float x = -150;
     for (const std::string site : {"instagram", "telegram", "facebook", "twitter"}) {
-        addButton(page, site, "ui/setting_" + site + ".png", {x, -80}, linkTo(site));
+        addButton(page, site, "ui/setting_" + site + ".png", {x, -65}, linkTo(site));
         x += 100;
     }
     addVersionLine(page);

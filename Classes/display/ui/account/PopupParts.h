@@ -1,12 +1,23 @@
 #pragma once
 
-#include "display/ui/kit/Nodes.h"
+#include "display/ui/kit/Dimmer.h"
+#include "display/ui/kit/Frame.h"
 #include "engine/widgets/EditBox.h"
 
 namespace verdalune::display::ui {
 
 /// Anything shorter is not sent.
 constexpr std::size_t kShortestEntry = 2;
+
+constexpr kit::TextStyle kEntryTitle = kit::plain(22, {132, 42, 0});
+constexpr kit::TextStyle kEntryError = kit::plain(18, {200, 20, 20});
+
+/// The frame of a popup whose origin is the middle of the screen. A shade sets it off from the menu it opens over.
+inline kit::Frame* addEntryFrame(Node& popup, float height)
+{
+    kit::dimmer(popup, 110)->setPosition({});
+    return kit::Frame::addPopup(popup, {485, height});
+}
 
 /// The field in which a name, an address or a code is typed. It is named "entry".
 inline engine::EditBox* addTextEntry(Node& parent, Vec2 position)
