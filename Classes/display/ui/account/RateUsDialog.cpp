@@ -40,7 +40,8 @@ void RateUsDialog::addAnswer(const std::string& picture, const std::string& capt
 {
     NineSlice* button = kit::plate(*this, picture, kButtonSize, {kContentX, y});
     button->setName(captionId);
-    kit::caption(*button, kit::text(captionId), kit::plain(kFontSize, colors::kWhite).withShadow({0, 0, 0, 130}, {0, -1}));
+    kit::caption(*button, kit::text(captionId),
+                 kit::plain(kFontSize, colors::kWhite).withShadow({0, 0, 0, 130}, {0, -1}));
     kit::onTap(*button, std::move(action), kit::kGreyPress);
 }
 
