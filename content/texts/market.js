@@ -27,7 +27,7 @@ export default {
   rainbow_shop_title: 'خرید رنگین‌کمان',
   coin_shop_title: 'خرید سکه',
   buy_coin_with_rainbow_message: 'می‌خواهی %d رنگین‌کمان بدهی و %d سکه بگیری؟',
-  toman: 'تومان',
+  toman: ' تومان', // follows the price directly
   buy: 'خرید',
   special_offer_title: 'پیشنهاد ویژه',
   special_offer_sale: 'حراج',

@@ -233,7 +233,7 @@ TEST_F(MarketScenario, AnOfferThatCannotBeHadCostsNothing)
     const std::int64_t slotId = dynamic_cast<MarketSlot&>(*stage.find("stall_slot_2")).getSlotId();
     server.call(addPlayer("grown"), "buy_product_in_market", JsonObject().add("MarketSlotId", slotId));
     player.tap("stall_slot_2");
-    settle();
+    wait(2);
     stage.snap("market/other-stall");
     EXPECT_EQ(stateOf("stall_slot_2"), State::SOLD);
     EXPECT_EQ(world().getCoin(), 100);
@@ -304,7 +304,6 @@ TEST_F(MarketScenario, ASellerCanBeBefriendedAndVisited)
     openOffers();
     for (const char* outcome : {"player_added_to_friends", "player_is_already_friend"}) {
         player.tap(firstOffer().avatar());
-        stage.snap("market/seller-popup");
         player.tap("popup_menu_button_1");
         settle();
         EXPECT_EQ(textOf("on_screen_text"), kit::text(outcome));
@@ -312,7 +311,9 @@ TEST_F(MarketScenario, ASellerCanBeBefriendedAndVisited)
     }
     EXPECT_TRUE(world().isPlayerFriend(seller.playerId));
 
+    wait(2);
     player.tap(firstOffer().avatar());
+    stage.snap("market/seller-popup");
     player.tap("popup_menu_button_0");
     wait(3);
     ASSERT_EQ(UiManager::getInstance().screenState(), UiManager::SCREEN_STATE::VISITING_PLAYER);
@@ -340,9 +341,12 @@ TEST_F(MarketScenario, TheMarketIsClosedBelowItsLevel)
     EXPECT_EQ(textOf("on_screen_text"), kit::text("market_is_not_unlocked", rules().minLevel));
 }
 
-TEST_F(MarketScenario, WithoutSlotsFromAServerEveryTileIsLocked)
+TEST_F(MarketScenario, WithoutAServerEveryTileIsLockedAndNothingIsAsked)
 {
     startLocally();
+    openMarket();
+    player.tap("rainbow_plus_button");
+    settle();
     EXPECT_EQ(stateOf("market_slot_0"), State::LOCKED);
 }
 

@@ -46,6 +46,8 @@ void WorldState::addNewSlotToOwnMarket(std::int64_t* slotId)
 
 void WorldState::refreshGlobalMarket()
 {
+    if (!isOnline())
+        return;
     net::ServerBridge::getInstance().getGlobalMarket(false, false, std::bind_front(&WorldState::setGlobalMarket, this));
 }
 

@@ -57,7 +57,8 @@ MarketProductSelectMenu::Stepper MarketProductSelectMenu::addStepper(const std::
                                                                      float left)
 {
     constexpr float kArrowsApart = 122;
-    constexpr float kTitleGap = 24;
+    constexpr float kTitleGap = 26;
+    constexpr Color kTitleColor{68, 65, 33};
     Node* row = kit::group(*this, {left, kStepperY});
     const auto addArrow = [&](BlueButton::ICON_TYPE icon, float x, const char* suffix) {
         auto* arrow = row->add<BlueButton>(icon);
@@ -65,10 +66,9 @@ MarketProductSelectMenu::Stepper MarketProductSelectMenu::addStepper(const std::
         arrow->setName(name + suffix);
         return arrow;
     };
-    kit::label(*row, kit::shaped(title + ":"), kit::plain(24, colors::kWhite).withShadow(colors::kBlack, {2, -2}),
-               {kArrowsApart + kTitleGap, 0}, kit::kLeft);
+    kit::label(*row, kit::shaped(title + ":"), kit::plain(24, kTitleColor), {kArrowsApart + kTitleGap, 0}, kit::kLeft);
     NineSlice* box = kit::plate(*row, "ui/rec1.png", {80, 30}, {kArrowsApart / 2, 0});
-    Label* value = kit::caption(*box, "1", kit::plain(20, colors::kYellow));
+    Label* value = kit::caption(*box, "1", kit::plain(22, colors::kYellow).inNumberFont());
     value->setName(name);
     return {addArrow(BlueButton::ICON_TYPE::ARROW_LEFT, 0, "_down"), value,
             addArrow(BlueButton::ICON_TYPE::ARROW_RIGHT, kArrowsApart, "_up")};

@@ -48,7 +48,8 @@ bool MarketRefreshButton::init()
 {
     setName("market_refresh_button");
     const Sprite* picture = kit::sprite(*this, "ui/refresh_button_disabled.png");
-    skipIcon_ = kit::sprite(*this, "ui/skip_icon.png", {13, -15});
+    skipIcon_ = kit::sprite(*this, "ui/skip_icon.png", {18, -15});
+    skipIcon_->setScale(0.7f);
     countdown_ =
         kit::label(*this, "", kit::outlined(17), {0, picture->size().height / 2 - kCountdownOverlap}, kit::kBottom);
     kit::cascadeLook(*this);

@@ -15,7 +15,8 @@ constexpr Size kSize{81, 81};
 constexpr kit::TextStyle kNumberStyle = kit::outlined(18).inNumberFont();
 constexpr float kPriceY = -26;
 constexpr float kSoldLabelY = -25;
-constexpr float kRainbowPriceDrop = 10;
+constexpr float kSlotPriceY = -19;
+constexpr float kSkipPriceY = -4;
 
 } // namespace
 
@@ -29,12 +30,13 @@ bool MarketSlot::init()
     countLabel_ = kit::label(*parts_, "", kNumberStyle, {25, 30});
     priceHolder_ = kit::group(*parts_, {0, kPriceY});
     coinIcon_ = kit::sprite(*priceHolder_, "ui/coin_icon_shop.png", {0, 1}, kit::kRight);
+    coinIcon_->setScale(0.7f);
     priceLabel_ = kit::label(*priceHolder_, "", kNumberStyle, {}, kit::kLeft);
     statusLabel_ = kit::label(*parts_, "", kit::outlined(18));
-    buySlotPicture_ = kit::sprite(*parts_, "ui/rainbow_upgrade.png");
-    skipPicture_ = kit::sprite(*parts_, "ui/rainbw_time.png", {0, 7});
-    rainbowPriceLabel_ = kit::label(*parts_, "", kit::outlined(22, 3), {}, kit::kRight);
-    timerLabel_ = kit::label(*parts_, "", kit::title(20), {0, -28});
+    buySlotPicture_ = kit::sprite(*parts_, "ui/rainbow_upgrade.png", {0, 10});
+    skipPicture_ = kit::sprite(*parts_, "ui/rainbw_time.png", {0, 17});
+    rainbowPriceLabel_ = kit::label(*parts_, "", kit::outlined(22, 3));
+    timerLabel_ = kit::label(*parts_, "", kit::plain(19, {132, 42, 0}).inNumberFont(), {0, -28});
     kit::cascadeLook(*this);
     goToEmptyState();
     return true;
@@ -49,7 +51,7 @@ void MarketSlot::goToLockedState()
 void MarketSlot::goToNextUnlockedState()
 {
     enter(State::NEXT_UNLOCKED, {buySlotPicture_, rainbowPriceLabel_});
-    showRainbowPrice(WorldState::getInstance().getNextMarketSlotPrice(), *buySlotPicture_);
+    showRainbowPrice(WorldState::getInstance().getNextMarketSlotPrice(), kSlotPriceY);
 }
 
 void MarketSlot::goToCoolDownState(std::int64_t seconds)
@@ -111,13 +113,13 @@ void MarketSlot::showStatus(const std::string& shapedText, float y)
 void MarketSlot::setPrice(int price)
 {
     priceLabel_->setText(std::to_string(price));
-    priceHolder_->setPositionX((coinIcon_->size().width - priceLabel_->size().width) / 2);
+    priceHolder_->setPositionX((coinIcon_->boundingBox().width - priceLabel_->size().width) / 2);
 }
 
-void MarketSlot::showRainbowPrice(int price, const Node& picture)
+void MarketSlot::showRainbowPrice(int price, float y)
 {
     rainbowPriceLabel_->setText(std::to_string(price));
-    rainbowPriceLabel_->setPositionY(picture.position().y - kRainbowPriceDrop);
+    rainbowPriceLabel_->setPositionY(y);
 }
 
 // It reads the clock rather than counting ticks, which stand still while the game is paused.
@@ -131,7 +133,7 @@ bool MarketSlot::updatePerSec()
         return false;
     }
     timerLabel_->setText(utils::StringUtils::stringFormat("%02d : %02d", remaining / 60, remaining % 60));
-    showRainbowPrice(WorldState::getInstance().getMarketSlotCoolDownSkipRainbow(slotId_), *skipPicture_);
+    showRainbowPrice(WorldState::getInstance().getMarketSlotCoolDownSkipRainbow(slotId_), kSkipPriceY);
     return true;
 }
 

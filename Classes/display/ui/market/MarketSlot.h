@@ -44,7 +44,7 @@ private:
     void showProduct(const std::string& productId, int level, int count);
     void showStatus(const std::string& shapedText, float y);
     void setPrice(int price);
-    void showRainbowPrice(int price, const Node& picture);
+    void showRainbowPrice(int price, float y);
     bool updatePerSec();
 
     std::int64_t slotId_ = -1;

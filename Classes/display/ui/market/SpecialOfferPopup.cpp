@@ -11,11 +11,11 @@ namespace {
 
 using data::SpecialOfferPackage;
 
-constexpr Size kFrameSize{420, 225};
+constexpr Size kFrameSize{460, 260};
 constexpr float kMiddle = kFrameSize.width / 2;
-constexpr float kItemPitch = 58;
+constexpr float kItemPitch = 62;
 constexpr float kBadgeAngle = -47;
-constexpr float kNameRoom = 70;
+constexpr float kNameRoom = 108;
 
 constexpr std::pair<int SpecialOfferPackage::*, const char*> kBundleIcons[] = {
     {&SpecialOfferPackage::ironCount, "ui/iron_icon_small.png"},
@@ -31,18 +31,18 @@ constexpr std::pair<int SpecialOfferPackage::*, const char*> kBundleIcons[] = {
 bool SpecialOfferPopup::init()
 {
     auto* frame = add<kit::Frame>(kFrameSize);
-    frame->addBody({409, 210}, -10);
-    frame->addHighlight({420, 121}, 51);
-    frame->addPanel({385, 183}, -23)->setName("bg");
-    frame->addTitle("special_offer_title", -25);
+    frame->addBody({449, 245}, -10);
+    frame->addHighlight({460, 121}, 51);
+    frame->addPanel({425, 218}, -23)->setName("bg");
+    frame->addTitle("special_offer_title", -8);
     frame->addCloseButton([this] { closeMenu(); });
     setBackground(frame);
     buildSaleBadge();
 
-    priceLabel_ = kit::label(*this, "", kit::plain(18), {kMiddle, -79});
-    bundleRow_ = kit::group(*this, {0, -120});
+    priceLabel_ = kit::label(*this, "", kit::plain(22), {kMiddle, -70});
+    bundleRow_ = kit::group(*this, {0, -122});
     bundleRow_->setName("offer_bundle");
-    Button* buyButton = kit::button(*this, "ui/specialOffer_buy_button.png", {kMiddle, -184}, [this] { buy(); });
+    Button* buyButton = kit::button(*this, "ui/specialOffer_buy_button.png", {kMiddle, -207}, [this] { buy(); });
     buyButton->setName("offer_buy_button");
     kit::caption(*buyButton, kit::text("buy"), kit::plain(20));
 
@@ -70,9 +70,9 @@ void SpecialOfferPopup::setParameters(const SpecialOfferPackage& offer)
 void SpecialOfferPopup::buildSaleBadge()
 {
     Sprite* badge = kit::sprite(*this, "ui/specialOffer_saleBack.png", {}, kit::kTopLeft);
-    const kit::TextStyle style = kit::plain(27, colors::kWhite);
-    kit::caption(*badge, kit::text("special_offer_sale"), style, {-10, 10})->setRotation(kBadgeAngle);
-    nameLabel_ = kit::playerLabel(*badge, "", style, kit::middleOf(*badge) + Vec2(-25, 25));
+    kit::caption(*badge, kit::text("special_offer_sale"), kit::plain(21, colors::kWhite), {-31, 31})
+        ->setRotation(kBadgeAngle);
+    nameLabel_ = kit::playerLabel(*badge, "", kit::plain(19, colors::kWhite), kit::middleOf(*badge) + Vec2(-15, 15));
     nameLabel_->setRotation(kBadgeAngle);
 }
 

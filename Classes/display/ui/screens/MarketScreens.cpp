@@ -19,6 +19,8 @@ namespace {
 
 using gameplay::WorldState;
 
+constexpr int kInFront = 1;
+
 void addOwnMarket(UiManager& ui)
 {
     auto* market = ui.addHidden<MarketMenu>(Row::MARKET_MENUS);
@@ -48,7 +50,7 @@ void addOtherPlayersMarket(UiManager& ui)
     // It goes along on a visit, where the root layer is hidden.
     ui.onScreenEntered([&ui, stall](UiManager::SCREEN_STATE screen) {
         if (screen == UiManager::SCREEN_STATE::VISITING_PLAYER)
-            stall->moveToParent(ui.visitLayer());
+            stall->moveToParent(ui.visitLayer(), kInFront);
         else if (screen == UiManager::SCREEN_STATE::OWN_FARM)
             ui.place(*stall, Row::MARKET_MENUS);
     });
