@@ -87,7 +87,7 @@ const frames = {
   yes_no_inner: svg(90, 90, creamPanel(90, 90)),
   yes_no_highlight: highlight,
   desc_back: card(60, NIGHT),
-  perk_popup_back: card(60),
+  perk_popup_back: card(60, NIGHT),
   popup_menu_back: card(54),
   popup_menu_arrow: svg(22, 30, [
     path('M17 2L2 15L17 28', stroke(wood.line, 1.5, wood.base)),

@@ -11,7 +11,7 @@ const idOf = (productName) => catalogue.productNamed(productName).id;
 
 function clanFor(context, player, { id, name, membership = Membership.open }) {
   const { clans } = context.store;
-  if (name) return foundClan(context, player, { name, description: '', flag: [1, 1, 2], province: 1, membership });
+  if (name) return foundClan(context, player, { name, description: '', flag: [12, 22, 31], province: 1, membership });
   return check(id ? clans.get(id) : clans.all()[0], 'clan_not_found');
 }
 

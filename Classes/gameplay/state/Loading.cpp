@@ -80,6 +80,13 @@ bool WorldState::onGameInitialized(const GAME_INITIALIZED&)
 {
     if (data_.xp == 0 && isOnline())
         dispatchEvent(StoryQuestStartedEvent{data_.storyQuestId});
+    // The login leaves out the clan's golden eggs, and with them the perks that rewards are worked out from.
+    if (hasClan() && isOnline()) {
+        net::ServerBridge::getInstance().getOwnClanData([this](const OwnClan& clan) {
+            if (hasClan() && getClanId() == clan.id)
+                clanToChange()->goldenEggs = clan.goldenEggs;
+        });
+    }
     return true;
 }
 

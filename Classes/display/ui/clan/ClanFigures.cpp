@@ -7,7 +7,8 @@ constexpr float kMembersY = 54;
 constexpr float kEggsY = 26;
 constexpr float kCaptionRight = 165;
 constexpr float kCaptionWidth = 85;
-constexpr float kColonRight = 95;
+constexpr float kEggRight = 122;
+constexpr float kColonRight = 92;
 constexpr float kCountLeft = 20;
 constexpr float kCountWidth = 58;
 constexpr Size kEggRoom{26, 26};
@@ -20,7 +21,7 @@ ClanFigures::ClanFigures(const kit::TextStyle& style)
 {
     const std::string caption = kit::text("clan_menu_number_of_members");
     kit::fitWidth(*kit::label(*this, caption, style, {kCaptionRight, kMembersY}, kit::kRight), kCaptionWidth);
-    kit::fitInto(*kit::sprite(*this, kGoldenEggPicture, {kCaptionRight, kEggsY}, kit::kRight), kEggRoom);
+    kit::fitInto(*kit::sprite(*this, kGoldenEggPicture, {kEggRight, kEggsY}, kit::kRight), kEggRoom);
     kit::label(*this, ":", style, {kColonRight, kEggsY}, kit::kRight);
     members_->setName("clan_member_count");
     eggs_->setName("clan_golden_eggs");

@@ -7,7 +7,8 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr Size kSize{670, 85};
-constexpr Vec2 kFlagPosition{kSize.width - 48, kSize.height - 42};
+constexpr Vec2 kFlagPosition{kSize.width - 52, kSize.height - 42};
+constexpr float kFlagScale = 0.6f;
 constexpr Vec2 kNamePosition{kSize.width - 100, kSize.height - 27};
 constexpr Vec2 kDescriptionPosition{kSize.width - 100, kSize.height - 60};
 constexpr Size kTextRoom{390, 32};
@@ -16,7 +17,7 @@ constexpr kit::TextStyle kDetail = kit::outlined(17, 1).colored(colors::kYellow)
 
 } // namespace
 
-ClanHeader::ClanHeader(float flagScale)
+ClanHeader::ClanHeader()
 {
     Node* panel = kit::plate(*this, "ui/clan_menu_top_panel.png", kSize, {}, kit::kTop);
     noClan_ = kit::caption(*panel, kit::text("clan_menu_top_panel_no_clan"), kHeadline);
@@ -25,10 +26,10 @@ ClanHeader::ClanHeader(float flagScale)
     details_ = kit::group(*panel);
     details_->setVisible(false);
     flag_ = kit::place(*details_, create<ClanFlag>(), kFlagPosition);
-    flag_->setScale(flagScale);
+    flag_->setScale(kFlagScale);
     name_ = kit::playerLabel(*details_, "", kHeadline, kNamePosition, kit::kRight);
     name_->setName("clan_header_name");
-    description_ = kit::playerLabel(*details_, "", kDetail, kDescriptionPosition, kit::kRight);
+    description_ = kit::playerLabel(*details_, "", kDetail.alignedRight(), kDescriptionPosition, kit::kRight);
     description_->setName("clan_header_description");
     figures_ = details_->add<ClanFigures>(kDetail);
 }

@@ -13,7 +13,7 @@ class ClanFlag;
 class ClanHeader : public Node
 {
 public:
-    explicit ClanHeader(float flagScale = 0.7f);
+    ClanHeader();
 
     /// Takes the own clan's record or another's. The suffix follows the member count.
     template <class Clan>

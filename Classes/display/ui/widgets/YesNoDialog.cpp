@@ -3,11 +3,6 @@
 #include "display/ui/kit/QuestionFrame.h"
 
 namespace verdalune::display::ui {
-namespace {
-
-constexpr int kLineBytes = 80;
-
-} // namespace
 
 bool YesNoDialog::init()
 {
@@ -20,7 +15,7 @@ bool YesNoDialog::init()
 
 void YesNoDialog::setParams(const std::string& text, std::function<void()> yes, std::function<void()> no)
 {
-    frame_->setMessage(kit::wrapped(text, kLineBytes));
+    frame_->setMessage(kit::wrapped(text, lineBytes_));
     yes_ = std::move(yes);
     no_ = std::move(no);
 }

@@ -12,6 +12,9 @@ class QuestionFrame;
 class YesNoDialog : public Menu
 {
 public:
+    /// Questions are broken into lines of about that many bytes.
+    explicit YesNoDialog(int lineBytes = 80) : lineBytes_(lineBytes) {}
+
     bool init();
 
     /// The text is unshaped. A question that was still open is dropped unanswered.
@@ -24,6 +27,7 @@ public:
 private:
     void answer(std::function<void()>& callback);
 
+    int lineBytes_;
     std::function<void()> yes_;
     std::function<void()> no_;
     kit::QuestionFrame* frame_ = nullptr;
