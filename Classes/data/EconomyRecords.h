@@ -97,6 +97,8 @@ struct GdDailyMissionLevel
     int target = 0;
     int rewardAmount = 0;
     DailyMissionRewardKind rewardKind = DailyMissionRewardKind::NONE;
+
+    bool operator==(const GdDailyMissionLevel&) const = default;
 };
 
 struct GdDailyMission

@@ -83,7 +83,7 @@ bool canStartClanQuest()
 {
     const records::CLAN_MEMBER_ROLE role = world().getRoleInClan();
     return (role == records::CLAN_MEMBER_ROLE::LEADER || role == records::CLAN_MEMBER_ROLE::CO_LEADER) &&
-           world().getClanData().questState == records::ClanQuestState::None;
+           world().getClanData().questState == records::ClanQuestState::NONE;
 }
 
 } // namespace

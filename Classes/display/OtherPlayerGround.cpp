@@ -21,8 +21,8 @@ GardenState stateOf(const gameplay::OtherPlayerFarmState::Farm& garden, const da
 {
     const std::int64_t ripeTime = std::int64_t{garden.startTime} + crop.growTime;
     if (now() < ripeTime)
-        return GardenState::Growing;
-    return garden.revived || now() <= ripeTime + crop.decayTime ? GardenState::Ripe : GardenState::Withered;
+        return GardenState::GROWING;
+    return garden.revived || now() <= ripeTime + crop.decayTime ? GardenState::RIPE : GardenState::WITHERED;
 }
 
 template <class State>
@@ -81,21 +81,21 @@ void OtherPlayerGround::addGarden(const FarmState::Farm& garden)
         return;
     const GardenState state = stateOf(garden, *crop);
     showCrop(field, *crop, garden.startTime, state);
-    if (state == GardenState::Withered)
+    if (state == GardenState::WITHERED)
         witheredPlots_.push_back({&field, crop, garden.serverId});
 }
 
 void OtherPlayerGround::addProducer(const FarmState::Factory& producer)
 {
     GroundBuilding& building = addBuilding(producer.itemId, {producer.x, producer.y}, producer.flipped);
-    if (producer.construction != Construction::Built) {
-        const bool isRunning = producer.construction == Construction::Running;
+    if (producer.construction != Construction::BUILT) {
+        const bool isRunning = producer.construction == Construction::RUNNING;
         showFactory(building, isRunning ? BUILDING_STATE::UNDER_CONSTRUCTION : BUILDING_STATE::UNCLAIMED);
     } else if (building.isA(GD_ITEM_TYPE::FACTORY)) {
         const bool isWorking = std::ranges::count(producer.slots, Slot::WORKING) != 0;
         showFactory(building, isWorking ? BUILDING_STATE::WORKING : BUILDING_STATE::IDLE);
     } else if (building.isA(GD_ITEM_TYPE::TREE) && !producer.slots.empty()) {
-        showTree(building, stateOf(producer.slots.front(), TreeState::Bare, TreeState::Growing, TreeState::Ripe));
+        showTree(building, stateOf(producer.slots.front(), TreeState::BARE, TreeState::GROWING, TreeState::RIPE));
     } else if (building.isA(GD_ITEM_TYPE::ANIMAL)) {
         for (Slot slot : producer.slots)
             addAnimal(building, slot);
@@ -130,7 +130,7 @@ void OtherPlayerGround::revive(const ExpiredFarm& plot) const
         if (!isStillShown(plot.node))
             return;
         GroundBuilding& field = *plot.node;
-        showCrop(field, *plot.crop, 0, hasCrop ? GardenState::Ripe : GardenState::Empty);
+        showCrop(field, *plot.crop, 0, hasCrop ? GardenState::RIPE : GardenState::EMPTY);
         dispatchEvent(messages::VisaulizeResourceFlowMessage{{},
                                                              world().getCurrentCoreResourcesState() - before,
                                                              {},

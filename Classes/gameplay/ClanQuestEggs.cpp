@@ -18,7 +18,7 @@ bool areClanQuestEggsClaimable()
         return false;
     const OwnClan& clan = WorldState::getInstance().getClanData();
     const std::int64_t percentNeeded = data::GameData::getInstance().getClanQuestClaimPercentage();
-    return clan.questState == ClanQuestState::Running && clan.memberCountAtQuestStart > 0 &&
+    return clan.questState == ClanQuestState::RUNNING && clan.memberCountAtQuestStart > 0 &&
            std::int64_t{100} * clan.questSubmissions >= percentNeeded * clan.memberCountAtQuestStart;
 }
 

@@ -41,9 +41,9 @@ enum class CLAN_CHAT_ENTRY_TYPE
 };
 enum class ClanQuestState
 {
-    None,
-    Running,
-    CoolingDown
+    NONE,
+    RUNNING,
+    COOLING_DOWN
 };
 
 /// The player's share of the clan quest.
@@ -64,7 +64,7 @@ struct OwnClan
     FlagParts flag;
     int province = 0;
     CLAN_MEMBERSHIP_MODE membershipMode = CLAN_MEMBERSHIP_MODE::PUBLIC;
-    ClanQuestState questState = ClanQuestState::None;
+    ClanQuestState questState = ClanQuestState::NONE;
     int questTime = 0; ///< The expiry of a running quest, or the end of the cool-down.
     int questSubmissions = 0;
     int memberCountAtQuestStart = 0;

@@ -18,8 +18,8 @@ PlayerCoreResourcesRecord PlayerCoreResourcesRecord::operator-(const PlayerCoreR
 
 MarketSlotState OwnMarketSlot::getState() const
 {
-    if (state == MarketSlotState::CoolingDown && utils::commonutils::getTimeStamp() >= readyForPutTime)
-        state = MarketSlotState::Empty;
+    if (state == MarketSlotState::COOLING_DOWN && utils::commonutils::getTimeStamp() >= readyForPutTime)
+        state = MarketSlotState::EMPTY;
     return state;
 }
 

@@ -52,28 +52,28 @@ enum class PRODUCT_COUNTING_METHOD
 };
 enum class GardenState
 {
-    Empty,
-    Growing,
-    Ripe,
-    Withered
+    EMPTY,
+    GROWING,
+    RIPE,
+    WITHERED
 };
 enum class TreeState
 {
-    Bare,
-    Growing,
-    Ripe
+    BARE,
+    GROWING,
+    RIPE
 };
 enum class MinePlanState
 {
-    NotRunning,
-    Running,
-    Ready
+    NOT_RUNNING,
+    RUNNING,
+    READY
 };
 enum class OrderState
 {
-    Processing,
-    Queued,
-    Ready
+    PROCESSING,
+    QUEUED,
+    READY
 };
 
 /// One placed item: a garden plot, tree, factory, coop, decoration or special building.
@@ -136,7 +136,7 @@ struct FactoryProduct
     unsigned buildingInstanceId = 0;
     int startTime = 0; ///< When processing began, when it was ordered (queued) or when it was completed (ready).
     int outcomeXp = 0;
-    OrderState state = OrderState::Processing;
+    OrderState state = OrderState::PROCESSING;
 
     bool operator<(const FactoryProduct& other) const { return startTime < other.startTime; }
 };

@@ -52,10 +52,10 @@ Moments productsReady(std::int64_t now)
     Moments moments;
     for (const ProcessingResource& plant : world().getProcessingResources()) {
         if (const data::GdCrop* crop = cropOf(plant)) {
-            if (world().getGardenState(plant.buildingInstanceId, now) == GardenState::Growing)
+            if (world().getGardenState(plant.buildingInstanceId, now) == GardenState::GROWING)
                 moments.push_back(plant.startTime + crop->growTime);
         } else if (const data::GdFruit* fruit = catalogue().getFruit(plant.typeId)) {
-            if (world().getTreeState(plant.buildingInstanceId, now) == TreeState::Growing)
+            if (world().getTreeState(plant.buildingInstanceId, now) == TreeState::GROWING)
                 moments.push_back(plant.startTime + fruit->growTime);
         }
     }
@@ -64,7 +64,7 @@ Moments productsReady(std::int64_t now)
             moments.push_back(startTime + product->processTime);
     };
     for (const FactoryProduct& order : world().getAllFactroyProducts())
-        if (order.state == OrderState::Processing)
+        if (order.state == OrderState::PROCESSING)
             addGood(order.typeId, order.startTime);
     for (const WsAnimal& animal : world().getAllAnimals())
         if (animal.state == ANIMAL_STATE::WORKING)
@@ -88,7 +88,7 @@ Moments mineRunsFinished(std::int64_t)
 {
     Moments moments;
     for (const data::MinePlan& plan : catalogue().getMinePlans())
-        if (world().getMinePlanState(plan.id) == MinePlanState::Running)
+        if (world().getMinePlanState(plan.id) == MinePlanState::RUNNING)
             moments.push_back(world().getMinePlanEndTime(plan.id));
     return moments;
 }

@@ -11,16 +11,16 @@ namespace verdalune::gameplay::CommonDataTypes {
 
 enum class MarketSlotState
 {
-    Empty,
-    OnSale,
-    Finished,
-    CoolingDown
+    EMPTY,
+    ON_SALE,
+    FINISHED,
+    COOLING_DOWN
 };
 
 /// One market slot, the player's own or another player's.
 struct OwnMarketSlot
 {
-    mutable MarketSlotState state = MarketSlotState::Empty; ///< Read it through getState().
+    mutable MarketSlotState state = MarketSlotState::EMPTY; ///< Read it through getState().
     std::int64_t slotId = 0;
     std::string productId;
     int level = 0;

@@ -21,9 +21,9 @@ public:
     };
     enum class Construction
     {
-        Running,
-        Unclaimed,
-        Built
+        RUNNING,
+        UNCLAIMED,
+        BUILT
     };
 
     /// A garden plot.
@@ -45,7 +45,7 @@ public:
         int x = 0;
         int y = 0;
         bool flipped = false;
-        Construction construction = Construction::Built;
+        Construction construction = Construction::BUILT;
         std::vector<FACTORY_SLOT_STATE> slots; ///< Only of a built one.
     };
 

@@ -28,9 +28,9 @@ enum class DAILY_QUEST_GIFT_TYPE
 /// The values are the server's.
 enum class DailyQuestState
 {
-    None,
-    Open,
-    Closed
+    NONE,
+    OPEN,
+    CLOSED
 };
 
 struct QuestItem
@@ -61,7 +61,7 @@ struct DailyQuest
     int expireTime = 0;
     int xpReward = 0;
     int coinReward = 0;
-    DailyQuestState state = DailyQuestState::None;
+    DailyQuestState state = DailyQuestState::NONE;
     std::vector<QuestItem> items;
 };
 

@@ -1,7 +1,5 @@
 #include "gameplay/RuleContext.h"
 
-#include "utils/commonutils.h"
-
 namespace verdalune::gameplay::rules {
 namespace {
 
@@ -27,11 +25,6 @@ data::TO_BUY_CORE_RESOURCE_TYPE priceRecordOf(CORE_RESOURCE_TYPE type)
 
 } // namespace
 
-std::int64_t now()
-{
-    return utils::commonutils::getTimeStamp();
-}
-
 std::optional<Cost> nextExtentionCost()
 {
     const auto* price = catalogue().getNthExtentionPriceData(world().getNumberOfUnlockedExtentions() + 1);
@@ -55,13 +48,13 @@ const data::CoreResourceRainbowPrice* bundleOf(CORE_RESOURCE_TYPE type)
     return catalogue().getCoreResourceRainbowPriceRecord(priceRecordOf(type));
 }
 
-std::optional<int> rainbowPriceOf(CORE_RESOURCE_TYPE type, int count)
+std::optional<int> rainbowPriceOf(CORE_RESOURCE_TYPE type, int count, const char* caller)
 {
     const data::CoreResourceRainbowPrice* bundle = bundleOf(type);
     if (!bundle)
         return std::nullopt;
     if (bundle->quantity <= 0 || count < bundle->quantity || count % bundle->quantity != 0)
-        nolv_assert("invalid count");
+        nolv_assert("invalid count", __FILE__, caller);
     if (bundle->quantity <= 0 || count < 0)
         return std::nullopt;
     return count / bundle->quantity * bundle->rainbow;
@@ -70,8 +63,8 @@ std::optional<int> rainbowPriceOf(CORE_RESOURCE_TYPE type, int count)
 const data::GdItem* itemOfBuilding(unsigned buildingId)
 {
     const Building building = world().getBuildingData(buildingId);
-    return building.instanceId == buildingId && !building.typeId.empty() ? catalogue().getItem(building.typeId)
-                                                                         : nullptr;
+    const bool exists = building.instanceId == buildingId && !building.typeId.empty();
+    return exists ? catalogue().getItem(building.typeId) : nullptr;
 }
 
 const data::GdAnimal* animalOfCoop(unsigned coopId)

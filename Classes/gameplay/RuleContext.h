@@ -3,11 +3,13 @@
 // What the checks and the operations both consult.
 
 #include "NolvAssert.h"
-#include "data/GameData.h"
 #include "data/Search.h"
+#include "gameplay/Surroundings.h"
 #include "gameplay/WorldState.h"
 
 namespace verdalune::gameplay::rules {
+
+using namespace surroundings;
 
 inline constexpr int kCoopSlots = 4;
 inline constexpr int kCropYield = 2;
@@ -16,13 +18,6 @@ inline WorldState& world()
 {
     return WorldState::getInstance();
 }
-
-inline data::GameData& catalogue()
-{
-    return data::GameData::getInstance();
-}
-
-std::int64_t now();
 
 /// A price in several core resources at once.
 struct Cost
@@ -41,8 +36,9 @@ std::optional<Cost> nextSiloCost();
 
 /// How much of a core resource is sold at a time, and for how much rainbow. Null after an assertion.
 const data::CoreResourceRainbowPrice* bundleOf(CORE_RESOURCE_TYPE type);
-/// The rainbow for `count` units of a core resource. Only whole bundles are priced; any other count asserts.
-std::optional<int> rainbowPriceOf(CORE_RESOURCE_TYPE type, int count);
+/// The rainbow for `count` units of a core resource. Only whole bundles are priced; any other count asserts in the
+/// name of the caller.
+std::optional<int> rainbowPriceOf(CORE_RESOURCE_TYPE type, int count, const char* caller = __builtin_FUNCTION());
 
 /// These give null, after an assertion, when there is no such thing.
 const data::GdItem* itemOfBuilding(unsigned buildingId);

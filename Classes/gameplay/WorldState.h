@@ -171,6 +171,7 @@ public:
     /// Brings the factory up to date, raising `FactoryProdcutReadyEvent` for each order that was completed, and
     /// gives its orders from the oldest to the newest.
     std::vector<FactoryProduct> getFactoryResources(unsigned factoryId) const;
+    /// Removes the ready order that was completed first.
     void removeFirstReadyFactoryProduct(unsigned factoryId);
     void skipFactoryProductProcessTime(unsigned factoryId);
     int getFactoryProductRainbowSkip(unsigned factoryId) const;
@@ -402,8 +403,8 @@ private:
     /// The server's reputation already holds the reward of a level that the client only learns of from it.
     enum class LevelReputation
     {
-        Grant,
-        AlreadyCounted
+        GRANT,
+        ALREADY_COUNTED
     };
 
     WorldState();
@@ -420,7 +421,8 @@ private:
     void fetchWhatNewLevelsUnlocked();
     void generateMissingQuestSlots(int level);
     void requestCurrentQuests();
-    void takeUnits(const std::string& productId, int count, bool fromReceived, int level);
+    /// Asserts in the name of `caller` when there are too few.
+    void takeUnits(const std::string& productId, int count, bool fromReceived, int level, const char* caller);
     bool isFactoryBusy(unsigned factoryId) const;
     bool isMineBusy() const;
     /// Null, after an assertion, without a clan.

@@ -350,7 +350,7 @@ TEST_F(DevelopmentServer, AgreesOnTheMarket)
     play.forceRefreshMarket(false);
     settle();
     world().loadOtherPlayerMarket(world().getGlobalMarket().entries.at(0).playerId, [this](const auto& slots) {
-        const auto offer = std::ranges::find(slots, MarketSlotState::OnSale, &OwnMarketSlot::getState);
+        const auto offer = std::ranges::find(slots, MarketSlotState::ON_SALE, &OwnMarketSlot::getState);
         play.buyMarketProduct(offer->slotId, {}, [] { ADD_FAILURE(); });
     });
 }

@@ -26,10 +26,10 @@ TEST_F(SocialRequests, AnExpiredOfferIsSoldOnlyInTheOwnStall)
     using enum MarketSlotState;
     bridge.getOwnMarket(keepStates);
     serve("get_player_market", stall);
-    EXPECT_THAT(states, ElementsAre(CoolingDown, Empty, OnSale, Finished, Finished));
+    EXPECT_THAT(states, ElementsAre(COOLING_DOWN, EMPTY, ON_SALE, FINISHED, FINISHED));
     bridge.getOtherPlayerMarket(43, keepStates);
     serve("get_other_player_market", stall);
-    EXPECT_THAT(states, ElementsAre(CoolingDown, Empty, OnSale, OnSale, Finished));
+    EXPECT_THAT(states, ElementsAre(COOLING_DOWN, EMPTY, ON_SALE, ON_SALE, FINISHED));
 }
 
 TEST_F(SocialRequests, TheNewspaperKeepsAnInvalidOfferAndFillsInTheAvatar)

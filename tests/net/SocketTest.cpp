@@ -186,7 +186,7 @@ TEST_F(Socket, TheClanQuestFollowsWhatOtherMembersDo)
     EXPECT_EQ(world().getClanData().goldenEggs, 0);
     receive(message(5, 43));
     EXPECT_EQ(world().getClanData().goldenEggs, data::GameData::getInstance().getclanQuestRewardGodenEgg(2));
-    EXPECT_EQ(world().getClanData().questState, ClanQuestState::CoolingDown);
+    EXPECT_EQ(world().getClanData().questState, ClanQuestState::COOLING_DOWN);
     EXPECT_THAT(newLines(), ElementsAre(FieldsAre(43, "Sara", "quest_started", MEMBER, kServerTime, NOTIFICATION),
                                         FieldsAre(0, "", "quest_claimed", LEADER, kServerTime, NOTIFICATION), _));
 }

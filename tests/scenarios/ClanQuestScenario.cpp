@@ -119,7 +119,7 @@ TEST_F(ClanQuestScenario, AnOfficerWhoMissedTheEndStillClaimsTheEggs)
     EXPECT_FALSE(isShown("clan_quest_time"));
     player.tap("clan_quest_claim_button");
     settle();
-    EXPECT_EQ(state(), ClanQuestState::CoolingDown);
+    EXPECT_EQ(state(), ClanQuestState::COOLING_DOWN);
     EXPECT_THAT(server.requests("claim_clan_quest"), SizeIs(1));
 }
 
@@ -133,13 +133,13 @@ TEST_F(ClanQuestScenario, AMemberOnlyWaitsAndAnUnfinishedQuestLapses)
     // The members have not been loaded, so the quest starts with a count of 0.
     ASSERT_TRUE(waitFor([&] { return server.hasSocketOf(account.playerId); }));
     server.call(leader, "generate_clan_quest", JsonObject().add("ClanId", leader.clanId));
-    ASSERT_TRUE(waitFor([&] { return state() == ClanQuestState::Running; }));
+    ASSERT_TRUE(waitFor([&] { return state() == ClanQuestState::RUNNING; }));
     openQuestMenu();
     EXPECT_EQ(fill(), 0);
     EXPECT_TRUE(world().isPartOfClanQuest());
 
     wait(49 * kHour);
-    EXPECT_EQ(state(), ClanQuestState::None);
+    EXPECT_EQ(state(), ClanQuestState::NONE);
     EXPECT_TRUE(isShown("clan_quest_waiting"));
     EXPECT_FALSE(isShown("clan_quest_start_button"));
     stage.snap("clan/quest-waiting");

@@ -159,7 +159,7 @@ TEST_F(FactoryScenario, AProductThatFinishesUnderTheFingerIsNeitherDoubledNorPai
     player.release();
     settle();
     EXPECT_EQ(world().getRainbow(), rainbow);
-    EXPECT_EQ(orders().back().state, OrderState::Processing);
+    EXPECT_EQ(orders().back().state, OrderState::PROCESSING);
 }
 
 TEST_F(FactoryScenario, ProductsComeInPagesAndEachOpeningStartsAtTheFirst)

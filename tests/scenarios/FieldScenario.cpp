@@ -112,7 +112,7 @@ TEST_F(FieldScenario, ASecondFingerDoesNotDisturbADragAndAnInterruptionStillSend
     player.interrupt();
     settle();
 
-    EXPECT_EQ(stateOf(plot(1)), GardenState::Growing);
+    EXPECT_EQ(stateOf(plot(1)), GardenState::GROWING);
     EXPECT_EQ(server.requests("plant").size(), 1u);
     expectSameFarmAfterLogin();
 }
@@ -129,7 +129,7 @@ TEST_F(FieldScenario, TheNextCropIsExplainedButCannotBeSown)
     stage.snap("fields/crop-locked");
     player.moveTo(pointOf(plot(0)));
     player.release();
-    EXPECT_EQ(stateOf(plot(0)), GardenState::Empty);
+    EXPECT_EQ(stateOf(plot(0)), GardenState::EMPTY);
     EXPECT_FALSE(isShown<RecipeBox>());
 }
 
@@ -194,7 +194,7 @@ TEST_F(FieldScenario, RainbowRipensACropOnlyOnASecondTapInTime)
     player.tap(kSkipButton);
     settle();
     EXPECT_EQ(world().getRainbow(), rainbow - price);
-    EXPECT_EQ(stateOf(plot(0)), GardenState::Ripe);
+    EXPECT_EQ(stateOf(plot(0)), GardenState::RIPE);
     EXPECT_FALSE(isShown<CropProgressMenu>());
 }
 
@@ -206,7 +206,7 @@ TEST_F(FieldScenario, WithoutRainbowASkipOffersTheShopAndTheMenuClosesWhenTimeIs
     const support::EventRecorder<messages::ASK_PLAYER_TO_BUY_RAINBOW> offers;
     player.tapTwice(kSkipButton);
     EXPECT_EQ(offers.count(), 1);
-    EXPECT_EQ(stateOf(plot(0)), GardenState::Growing);
+    EXPECT_EQ(stateOf(plot(0)), GardenState::GROWING);
 
     wait(0.5);
     player.tap("no_button");
@@ -231,7 +231,7 @@ TEST_F(FieldScenario, TheWandRevivesAWitheredPlotAndIsGoneOverARipeOne)
     const unsigned rainbow = world().getRainbow();
     player.drag("crop_harvest_menu_wand", {pointOf(withered) + Vec2(0, -10)});
     settle();
-    EXPECT_EQ(stateOf(withered), GardenState::Ripe);
+    EXPECT_EQ(stateOf(withered), GardenState::RIPE);
     EXPECT_LT(world().getRainbow(), rainbow);
     expectSameFarmAfterLogin();
 }
@@ -249,7 +249,7 @@ TEST_F(FieldScenario, ATreeIsFedHurriedAndPicked)
     player.moveTo(pointOf(tree) + Vec2(10, -10));
     player.release();
     wait(0.5);
-    ASSERT_EQ(world().getTreeState(tree, device.now()), TreeState::Growing);
+    ASSERT_EQ(world().getTreeState(tree, device.now()), TreeState::GROWING);
 
     tapBuilding(tree);
     stage.snap("fields/tree-progress");

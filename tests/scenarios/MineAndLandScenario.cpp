@@ -50,9 +50,9 @@ TEST_F(MineScenario, OnePlanRunsOutAndAnotherIsSkipped)
     player.tap("mine_slot_2");
     wait(2.1);
     player.tap("mine_slot_2");
-    EXPECT_EQ(world().getMinePlanState(2), MinePlanState::Running) << "the first tap had lapsed";
+    EXPECT_EQ(world().getMinePlanState(2), MinePlanState::RUNNING) << "the first tap had lapsed";
     player.tap("mine_slot_2");
-    EXPECT_EQ(world().getMinePlanState(2), MinePlanState::Ready);
+    EXPECT_EQ(world().getMinePlanState(2), MinePlanState::READY);
     EXPECT_EQ(world().getRainbow(), 14u);
     EXPECT_FALSE(isOpen());
     tapMine();
@@ -69,11 +69,11 @@ TEST_F(MineScenario, MissingCoinsAreOfferedForRainbow)
     ASSERT_EQ(questions.count(), 1);
     EXPECT_EQ(questions.events[0].text, ui::kit::rawText("buy_coin_for_shop_item_message", 30, 2, 50));
     player.tap("no_button");
-    EXPECT_EQ(world().getMinePlanState(1), MinePlanState::NotRunning);
+    EXPECT_EQ(world().getMinePlanState(1), MinePlanState::NOT_RUNNING);
 
     player.tap("mine_slot_1");
     player.tap("yes_button");
-    EXPECT_EQ(world().getMinePlanState(1), MinePlanState::Running);
+    EXPECT_EQ(world().getMinePlanState(1), MinePlanState::RUNNING);
     EXPECT_EQ(world().getCoin(), 20u);
     EXPECT_EQ(world().getRainbow(), 3u);
     expectSameFarmAfterLogin();
@@ -91,7 +91,7 @@ TEST_F(MineScenario, OutputCollectedBeforeTheSlotNoticesIsNotAnnounced)
     wait(2);
     EXPECT_EQ(finishedPlans.count(), 0);
     player.tap("mine_slot_1");
-    EXPECT_EQ(world().getMinePlanState(1), MinePlanState::Running);
+    EXPECT_EQ(world().getMinePlanState(1), MinePlanState::RUNNING);
 }
 
 class LandScenario : public support::ProductionScenario

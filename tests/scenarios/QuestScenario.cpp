@@ -237,7 +237,7 @@ TEST_F(QuestScenario, TheDailyQuestPaysOnceAndComesWithAGift)
 TEST_F(QuestScenario, ALongDailyQuestTakesTwoRowsFromTheRight)
 {
     start("young", R"({"level":10})");
-    records::DailyQuest quest{static_cast<int>(device.now()) + kHour, 180, 1250, records::DailyQuestState::Open};
+    records::DailyQuest quest{static_cast<int>(device.now()) + kHour, 180, 1250, records::DailyQuestState::OPEN};
     for (const char* product : {"crop_wheat", "crop_corn", "crop_carrot", "crop_sugarcane", "fruit_apple"})
         quest.items.push_back({product, 5});
     world().setDailyQuest(quest);
@@ -293,7 +293,7 @@ TEST_F(QuestScenario, AnEndedClanQuestRunsOnWhileItsEggsCanBeClaimed)
     for (int i = 0; i < world().getClanData().memberCountAtQuestStart; ++i)
         world().oneSubmittedClanQuest(0);
     wait(3);
-    EXPECT_EQ(world().getClanData().questState, ClanQuestState::Running);
+    EXPECT_EQ(world().getClanData().questState, ClanQuestState::RUNNING);
 
     world().clanQuestCoolDown();
     EXPECT_TRUE(sees("clan_quest_tab_grey_start_button"));

@@ -85,7 +85,7 @@ void DragActions::onSelectedCropMoved(const Touch& touch)
     const bool isMenuField = field && field->instanceId == menuGardenId_;
     if (!isMenuField)
         seedIsOffered_ = false;
-    if (!isFieldFor(FieldDragMode::PLANTING, field, GardenState::Empty))
+    if (!isFieldFor(FieldDragMode::PLANTING, field, GardenState::EMPTY))
         return;
     dispatchEvent(messages::CLOSE_CROP_MENU{});
 
@@ -128,7 +128,7 @@ void DragActions::onTreePlantMenuProductIconMoved(const Touch& touch)
 {
     const GroundBuilding* tree = farm_.getTouchedBuilding(touch);
     const data::GdFruit* fruit = catalogue().getFruit(selectedFruitKey_);
-    if (!fruit || !isTreeIn(TreeState::Bare, tree) || !tree->isItem(fruit->treeId))
+    if (!fruit || !isTreeIn(TreeState::BARE, tree) || !tree->isItem(fruit->treeId))
         return;
     dispatchEvent(messages::CLOSE_TREE_MENU{});
 
@@ -148,11 +148,11 @@ void DragActions::onTreePlantMenuProductIconMoved(const Touch& touch)
 void DragActions::onHarvestHandMoved(const Touch& touch)
 {
     GroundBuilding* building = farm_.getTouchedBuilding(touch);
-    if (isFieldFor(FieldDragMode::HARVESTING, building, GardenState::Ripe))
+    if (isFieldFor(FieldDragMode::HARVESTING, building, GardenState::RIPE))
         harvestField(*building, touch);
-    else if (isFieldFor(FieldDragMode::CLEARING, building, GardenState::Withered))
+    else if (isFieldFor(FieldDragMode::CLEARING, building, GardenState::WITHERED))
         clearField(*building);
-    else if (isTreeIn(TreeState::Ripe, building))
+    else if (isTreeIn(TreeState::RIPE, building))
         harvestTree(*building, touch);
 }
 
@@ -189,7 +189,7 @@ void DragActions::harvestTree(const GroundBuilding& tree, const Touch& touch)
 void DragActions::onReviveWandMoved(const Touch& touch)
 {
     GroundBuilding* field = farm_.getTouchedBuilding(touch);
-    if (!isFieldFor(FieldDragMode::NONE, field, GardenState::Withered))
+    if (!isFieldFor(FieldDragMode::NONE, field, GardenState::WITHERED))
         return;
     const Check result = checks().checkReviveWetheredCrop(field->instanceId);
     if (result == Check::INVALID_GARDEN_STATE)

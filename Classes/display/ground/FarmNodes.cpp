@@ -39,7 +39,7 @@ LookEnd refreshTree(GroundBuilding& tree)
 {
     const TreeState state = world().getTreeState(tree.instanceId, now());
     showTree(tree, state);
-    const data::GdFruit* fruit = state == TreeState::Growing ? catalogue().getTreeFruit(tree.item->id) : nullptr;
+    const data::GdFruit* fruit = state == TreeState::GROWING ? catalogue().getTreeFruit(tree.item->id) : nullptr;
     return fruit ? LookEnd(std::int64_t{growingOn(tree)->startTime} + fruit->growTime) : std::nullopt;
 }
 

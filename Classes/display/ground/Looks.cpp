@@ -22,26 +22,26 @@ std::optional<std::int64_t> showCrop(GroundBuilding& field, const data::GdCrop& 
     const std::int64_t sproutTime = startTime + crop.growTime / 3;
     const std::int64_t ripeTime = startTime + crop.growTime;
     switch (state) {
-    case GardenState::Growing:
+    case GardenState::GROWING:
         if (now() < sproutTime) {
             field.setCurrentDesc(catalogue().getRisedGardenDescriptor());
             return sproutTime;
         }
         show(field, crop.unripeDescriptor);
         return ripeTime;
-    case GardenState::Ripe: show(field, crop.ripeDescriptor); return ripeTime + crop.decayTime;
-    case GardenState::Withered: show(field, crop.decayedDescriptor); break;
-    case GardenState::Empty: field.setCurrentDesc(field.item->descriptor); break;
+    case GardenState::RIPE: show(field, crop.ripeDescriptor); return ripeTime + crop.decayTime;
+    case GardenState::WITHERED: show(field, crop.decayedDescriptor); break;
+    case GardenState::EMPTY: field.setCurrentDesc(field.item->descriptor); break;
     }
     return std::nullopt;
 }
 
 void showTree(GroundBuilding& tree, TreeState state)
 {
-    if (state == TreeState::Bare)
+    if (state == TreeState::BARE)
         tree.setCurrentDesc(tree.item->descriptor);
     else if (const data::GdFruit* fruit = catalogue().getTreeFruit(tree.item->id))
-        show(tree, state == TreeState::Ripe ? fruit->ripeDescriptor : fruit->unripeDescriptor);
+        show(tree, state == TreeState::RIPE ? fruit->ripeDescriptor : fruit->unripeDescriptor);
 }
 
 void showFactory(GroundBuilding& factory, BUILDING_STATE state)

@@ -23,7 +23,7 @@ bool canHandInAQuest()
     const data::StoryQuest* story = world().getCurrentStoryQuest();
     return std::ranges::any_of(world().getCurrentQuests(),
                                [](const QuestSlot& slot) { return world().isQuestFulfilled(slot.quest); }) ||
-           (!daily.items.empty() && daily.state == DailyQuestState::Open && world().isQuestFulfilled(daily)) ||
+           (!daily.items.empty() && daily.state == DailyQuestState::OPEN && world().isQuestFulfilled(daily)) ||
            (story && world().isQuestFulfilled(*story));
 }
 
@@ -58,7 +58,7 @@ void Notifications::setTownHallNotification()
 void Notifications::setMarketNotification()
 {
     // Asking every slot for its state also ends the cool-downs that are over.
-    const auto isSold = [](const OwnMarketSlot& slot) { return slot.getState() == MarketSlotState::Finished; };
+    const auto isSold = [](const OwnMarketSlot& slot) { return slot.getState() == MarketSlotState::FINISHED; };
     notify(kMarketItem, std::ranges::count_if(world().getOwnMakretSlots(), isSold) > 0);
 }
 

@@ -28,7 +28,7 @@ void ReadyGoods::rebuild()
     while (!factoryBadges_.empty())
         removeBadges(factoryBadges_.begin()->first);
     for (const FactoryProduct& order : world().getAllFactroyProducts()) {
-        if (order.state == OrderState::Ready)
+        if (order.state == OrderState::READY)
             addBadge(order.buildingInstanceId, order.typeId, order.startTime);
     }
     refreshMineBoxes();
@@ -79,7 +79,7 @@ void ReadyGoods::refreshMineBoxes()
         box->removeFromParent();
     const GroundBuilding* mine = farm_.firstOfItem(kMineItem);
     for (const data::MinePlan& plan : catalogue().getMinePlans()) {
-        if (!mine || world().getMinePlanState(plan.id) != MinePlanState::Ready)
+        if (!mine || world().getMinePlanState(plan.id) != MinePlanState::READY)
             continue;
         Node* box = kit::sprite(farm_.layer(), "ui/box.png", spotOver(*mine));
         box->setName("mine_box");

@@ -12,7 +12,7 @@ Result MechanicCheck::checkStartMinePlan(int planId) const
     const data::MinePlan* plan = catalogue().getMinePlan(planId);
     if (!plan || !hasLevel(plan->requiredLevel))
         return LEVEL_NEEDED;
-    if (world().getMinePlanState(planId) != MinePlanState::NotRunning)
+    if (world().getMinePlanState(planId) != MinePlanState::NOT_RUNNING)
         return INVALID_MINE_STATE;
     return validIf(hasCoin(plan->coinCost), COIN_NEEDED);
 }
@@ -24,7 +24,7 @@ Result MechanicCheck::checkClaimMineOutput() const
 
 Result MechanicCheck::checkSkipMineTime(int planId) const
 {
-    if (world().getMinePlanState(planId) != MinePlanState::Running)
+    if (world().getMinePlanState(planId) != MinePlanState::RUNNING)
         return INVALID_MINE_STATE;
     return payableInRainbow(world().getMinePlanRainbowSkip(planId));
 }

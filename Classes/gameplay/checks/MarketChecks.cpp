@@ -13,13 +13,17 @@ bool isMarketUnlocked()
     return hasLevel(catalogue().getMarketData().minLevel);
 }
 
+bool isOwnSlot(std::int64_t slotId)
+{
+    return data::findBy(world().getOwnMakretSlots(), &OwnMarketSlot::slotId, slotId);
+}
+
 Result checkOwnSlotIs(std::int64_t slotId, MarketSlotState state)
 {
     if (!isMarketUnlocked())
         return MARKET_IS_NOT_UNLOCKED;
-    const OwnMarketSlot* slot = data::required(
-        data::findBy(world().getOwnMakretSlots(), &OwnMarketSlot::slotId, slotId), "invalid market slot id");
-    return validIf(slot && slot->getState() == state, INVALID_MARKET_SLOT_STATE);
+    const bool isInState = world().getMarketSlot(slotId).getState() == state;
+    return validIf(isInState && isOwnSlot(slotId), INVALID_MARKET_SLOT_STATE);
 }
 
 bool hasReceived(const std::string& productId, int level, int count)
@@ -36,7 +40,10 @@ Result MechanicCheck::checkPutProductToMarket(std::int64_t slotId, const std::st
 {
     if (fromSecondary ? count != 1 : level != Gameplay::kOwnProductLevel)
         nolv_assert("invalid call");
-    if (const Result slot = checkOwnSlotIs(slotId, MarketSlotState::Empty); slot != VALID)
+    const Result slot = checkOwnSlotIs(slotId, MarketSlotState::EMPTY);
+    if (slot == INVALID_MARKET_SLOT_STATE && !isOwnSlot(slotId))
+        nolv_assert("invalid market slot id");
+    if (slot != VALID)
         return slot;
     const int offeredLevel = fromSecondary ? level : world().getProductLevel(productId);
     if (world().getProductMaxSellPriceInMarket(productId, offeredLevel, count) < price)
@@ -49,7 +56,7 @@ Result MechanicCheck::checkPutProductToMarket(std::int64_t slotId, const std::st
 
 Result MechanicCheck::checkClaimMarketCoin(std::int64_t slotId) const
 {
-    return checkOwnSlotIs(slotId, MarketSlotState::Finished);
+    return checkOwnSlotIs(slotId, MarketSlotState::FINISHED);
 }
 
 Result MechanicCheck::checkBuyMarketSlot() const
@@ -63,7 +70,7 @@ Result MechanicCheck::checkBuyMarketSlot() const
 
 Result MechanicCheck::checkSkipMarketSlotCooldownTime(std::int64_t slotId) const
 {
-    if (const Result slot = checkOwnSlotIs(slotId, MarketSlotState::CoolingDown); slot != VALID)
+    if (const Result slot = checkOwnSlotIs(slotId, MarketSlotState::COOLING_DOWN); slot != VALID)
         return slot;
     return payableInRainbow(world().getMarketSlotCoolDownSkipRainbow(slotId));
 }

@@ -33,26 +33,26 @@ Result MechanicCheck::checkPlantCrop(const std::string& cropId, unsigned gardenI
     const data::GdCrop* crop = catalogue().getCrop(cropId);
     if (!crop || !hasLevel(crop->requiredLevel))
         return LEVEL_NEEDED;
-    if (world().getGardenState(gardenId, time) != GardenState::Empty)
+    if (world().getGardenState(gardenId, time) != GardenState::EMPTY)
         return INVALID_GARDEN_STATE;
     return withRainbow ? payableInRainbow(crop->rainbowPrice) : validIf(hasProduct(cropId, 1), SEED_NEEDED);
 }
 
 Result MechanicCheck::checkHarvestCrop(unsigned gardenId) const
 {
-    if (!gardenIs(gardenId, GardenState::Ripe))
+    if (!gardenIs(gardenId, GardenState::RIPE))
         return INVALID_GARDEN_STATE;
     return validIf(world().getSiloFreeSpace() >= kCropYield, SILO_FULL);
 }
 
 Result MechanicCheck::checkPickWitheredCrop(unsigned gardenId) const
 {
-    return validIf(gardenIs(gardenId, GardenState::Withered), INVALID_GARDEN_STATE);
+    return validIf(gardenIs(gardenId, GardenState::WITHERED), INVALID_GARDEN_STATE);
 }
 
 Result MechanicCheck::checkReviveWetheredCrop(unsigned gardenId) const
 {
-    if (!gardenIs(gardenId, GardenState::Withered))
+    if (!gardenIs(gardenId, GardenState::WITHERED))
         return INVALID_GARDEN_STATE;
     const data::GdCrop* crop = catalogue().getCrop(world().getGardenCurrentCrop(gardenId));
     return crop ? payableInRainbow(crop->reviveRainbow) : INVALID_GARDEN_STATE;
@@ -60,7 +60,7 @@ Result MechanicCheck::checkReviveWetheredCrop(unsigned gardenId) const
 
 Result MechanicCheck::checkSkipCropGrowTime(unsigned gardenId) const
 {
-    if (!gardenIs(gardenId, GardenState::Growing))
+    if (!gardenIs(gardenId, GardenState::GROWING))
         return INVALID_GARDEN_STATE;
     return payableInRainbow(world().getCropRainbowSkip(gardenId));
 }
@@ -71,21 +71,21 @@ Result MechanicCheck::checkPlantFruit(const std::string& fruitId, unsigned treeI
     const data::GdItem* tree = fruit ? catalogue().getItem(fruit->treeId) : nullptr;
     if (!tree || !hasLevel(tree->requiredLevel))
         return LEVEL_NEEDED;
-    if (world().getTreeState(treeId, time) != TreeState::Bare)
+    if (world().getTreeState(treeId, time) != TreeState::BARE)
         return INVALID_TREE_STATE;
     return validIf(hasProduct(fruit->requirementProductId, fruit->requirementCount), INSUFFICIENT_RESOURCES);
 }
 
 Result MechanicCheck::checkHarvestFruit(unsigned treeId) const
 {
-    if (world().getTreeState(treeId, now()) != TreeState::Ripe)
+    if (world().getTreeState(treeId, now()) != TreeState::RIPE)
         return INVALID_TREE_STATE;
     return validIf(world().getSiloFreeSpace() > 0, SILO_FULL);
 }
 
 Result MechanicCheck::checkSkipFruitGrowTime(unsigned treeId) const
 {
-    if (world().getTreeState(treeId, now()) != TreeState::Growing)
+    if (world().getTreeState(treeId, now()) != TreeState::GROWING)
         return INVALID_TREE_STATE;
     return payableInRainbow(world().getFruitRainbowSkip(treeId));
 }
@@ -141,7 +141,7 @@ Result MechanicCheck::checkAddProcessedProdcutToQueue(const std::string& product
 Result MechanicCheck::checkPickFactoryReadyProduct(unsigned factoryId) const
 {
     const std::vector<FactoryProduct> orders = world().getFactoryResources(factoryId);
-    if (!data::findBy(orders, &FactoryProduct::state, OrderState::Ready))
+    if (!data::findBy(orders, &FactoryProduct::state, OrderState::READY))
         return FACTORY_DOES_NOT_HAVE_READY_PRODUCT;
     return validIf(world().getStorageFreeSpace() > 0, STORAGE_FULL);
 }

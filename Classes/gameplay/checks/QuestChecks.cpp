@@ -40,7 +40,7 @@ Result MechanicCheck::checkSkipCurrentQuestCooldown(int slot) const
 Result MechanicCheck::checkSumbitDailyQuest() const
 {
     const DailyQuest& quest = world().getCurrentDailyQuest();
-    if (quest.items.empty() || quest.state != DailyQuestState::Open)
+    if (quest.items.empty() || quest.state != DailyQuestState::OPEN)
         return NO_DAILY_QUEST;
     if (quest.expireTime < now())
         return DAILY_QUEST_EXPIRED;

@@ -139,7 +139,7 @@ bool Gameplay::addProcessedProdcutToQueue(std::string productId, unsigned factor
     const ConsumedProductsRecord consumed = world().removeHigherLevelProducts(linesOf(product->requirements));
     const bool wasIdle = world().getFactoryFreeSlotCount(factoryId) == world().getFactroySlotCount(factoryId);
     world().addFactoryProduct({productId, factoryId, static_cast<int>(time), outcomeXpOf(consumed),
-                               wasIdle ? OrderState::Processing : OrderState::Queued});
+                               wasIdle ? OrderState::PROCESSING : OrderState::QUEUED});
     if (wasIdle)
         dispatchEvent(BuildingStateChangedEvent{factoryId});
     if (online())
@@ -151,7 +151,7 @@ bool Gameplay::addProcessedProdcutToQueue(std::string productId, unsigned factor
 bool Gameplay::pickFactoryReadyProduct(unsigned factoryId)
 {
     expectValid(checks().checkPickFactoryReadyProduct(factoryId));
-    const std::optional<FactoryProduct> order = oldestOrder(factoryId, OrderState::Ready);
+    const std::optional<FactoryProduct> order = oldestOrder(factoryId, OrderState::READY);
     const data::GdFactoryProduct* product = order ? factoryProduct(order->typeId) : nullptr;
     if (!product)
         return true;
@@ -169,7 +169,7 @@ bool Gameplay::pickFactoryReadyProduct(unsigned factoryId)
 bool Gameplay::skipFactoryProductProcessTime(unsigned factoryId)
 {
     expectValid(checks().checkskipFactoryProductProcessTime(factoryId));
-    const std::optional<FactoryProduct> order = oldestOrder(factoryId, OrderState::Processing);
+    const std::optional<FactoryProduct> order = oldestOrder(factoryId, OrderState::PROCESSING);
     const data::GdFactoryProduct* product = order ? factoryProduct(order->typeId) : nullptr;
     if (!product || endsAnyway(std::int64_t{order->startTime} + product->processTime))
         return true;

@@ -29,7 +29,7 @@ bool Gameplay::putProductToMarket(std::int64_t slotId, std::string productId, in
     if (!slot)
         return true;
     world().removeProductForMarket(productId, count, fromReceived, level);
-    slot->state = MarketSlotState::OnSale;
+    slot->state = MarketSlotState::ON_SALE;
     slot->productId = productId;
     slot->level = level;
     slot->count = count;
@@ -64,7 +64,7 @@ bool Gameplay::skipMarketSlotCooldownTime(std::int64_t slotId)
     if (!slot || endsAnyway(slot->readyForPutTime))
         return true;
     world().spendRainbow(world().getMarketSlotCoolDownSkipRainbow(slotId));
-    store({.state = MarketSlotState::Empty, .slotId = slotId});
+    store({.state = MarketSlotState::EMPTY, .slotId = slotId});
     track("rainbow_sink_skip_market_slot_cool_down");
     if (online())
         server().skipMarketSlotCooldownTime(slotId);
@@ -80,7 +80,7 @@ bool Gameplay::claimMarketCoin(std::int64_t slotId)
     // An offer that no player took in time is bought by the server's bot.
     const bool botUsed = slot->expireTime != 0 && now() >= slot->expireTime;
     world().addCoin(slot->price);
-    store({.state = MarketSlotState::CoolingDown, .slotId = slotId, .readyForPutTime = slot->readyForPutTime});
+    store({.state = MarketSlotState::COOLING_DOWN, .slotId = slotId, .readyForPutTime = slot->readyForPutTime});
     track("coin_source_market");
     dispatchEvent(PLAYER_PRODUCT_SOLD_IN_MARKET_AND_COIN_COLLECTED_BY_PLAYER{});
     if (online()) {

@@ -2,7 +2,6 @@
 
 // The steps that the operations of Gameplay share.
 
-#include "core/Config.h"
 #include "core/events/ActionEvents.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/LocalNotificationManager.h"
@@ -18,11 +17,6 @@ using core::events::dispatchEvent;
 inline MechanicCheck& checks()
 {
     return MechanicCheck::getInstance();
-}
-
-inline bool online()
-{
-    return core::Config::getInstance().online;
 }
 
 inline net::ServerBridge& server()

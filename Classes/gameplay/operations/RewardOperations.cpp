@@ -44,6 +44,8 @@ bool Gameplay::getDailyMission()
 bool Gameplay::claimDailyMission(int missionId)
 {
     const data::GdDailyMissionLevel level = world().findDailyMissionLevel(missionId);
+    if (level == data::GdDailyMissionLevel{})
+        return true; // The mission has no such level.
     switch (level.rewardKind) {
     case data::DailyMissionRewardKind::COIN: world().addCoin(level.rewardAmount); break;
     case data::DailyMissionRewardKind::RAINBOW: world().addRainbow(level.rewardAmount); break;

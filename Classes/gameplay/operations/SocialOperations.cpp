@@ -151,7 +151,11 @@ bool Gameplay::confirmClanRequest(int applicantId, bool accept, Action onSuccess
 
 bool Gameplay::clanRequestAccepted()
 {
-    joinAsMember(world().getRequestedClanData().id);
+    // The news can come twice, or after a login that has already made the player a member.
+    const int clanId = world().getRequestedClanData().id;
+    if (!world().doesHaveRequestClan())
+        return true;
+    joinAsMember(clanId);
     world().resetRequestedClan();
     return true;
 }

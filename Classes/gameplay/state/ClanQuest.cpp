@@ -61,7 +61,7 @@ void WorldState::clanQuestStarted(std::int64_t expireTime)
     if (!hasClan())
         return; // Only the server starts a quest, and its word can arrive after the player left.
     OwnClan& clan = data_.ownClan.get();
-    clan.questState = ClanQuestState::Running;
+    clan.questState = ClanQuestState::RUNNING;
     clan.questTime = static_cast<int>(expireTime);
     clan.questSubmissions = 0;
     clan.memberCountAtQuestStart = clan.memberCount;
@@ -80,7 +80,7 @@ void WorldState::setClanQuestExpireTime(std::int64_t time)
 void WorldState::clanQuestCoolDown()
 {
     if (OwnClan* clan = clanToChange()) {
-        clan->questState = ClanQuestState::CoolingDown;
+        clan->questState = ClanQuestState::COOLING_DOWN;
         clan->questTime = static_cast<int>(now() + catalogue().getClanQuestCooldownTime());
         dispatchEvent(CLAN_QUEST_STATE_UPDATED{});
     }
@@ -89,7 +89,7 @@ void WorldState::clanQuestCoolDown()
 void WorldState::resetClanQuest()
 {
     if (OwnClan* clan = clanToChange()) {
-        clan->questState = ClanQuestState::None;
+        clan->questState = ClanQuestState::NONE;
         dispatchEvent(CLAN_QUEST_STATE_UPDATED{});
     }
 }

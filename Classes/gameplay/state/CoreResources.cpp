@@ -24,6 +24,7 @@ void change(unsigned& resource, std::int64_t delta)
         dispatchEvent(Event{made});
 }
 
+/// Widens first, so that an unsigned amount does not wrap.
 std::int64_t minus(std::int64_t amount)
 {
     return -amount;
@@ -149,7 +150,7 @@ int WorldState::getLevel() const
 
 void WorldState::AddXp(int amount)
 {
-    changeXp(amount, LevelReputation::Grant);
+    changeXp(amount, LevelReputation::GRANT);
 }
 
 void WorldState::changeXp(std::int64_t delta, LevelReputation reputation)
@@ -166,7 +167,7 @@ void WorldState::changeXp(std::int64_t delta, LevelReputation reputation)
 void WorldState::rewardLevelUp(int oldLevel, LevelReputation reputation)
 {
     const int level = getLevel();
-    if (!isOnline())
+    if (!online())
         generateMissingQuestSlots(level);
     else if (!levelKnownToServer_)
         levelKnownToServer_ = oldLevel;
@@ -175,7 +176,7 @@ void WorldState::rewardLevelUp(int oldLevel, LevelReputation reputation)
         if (crop.requiredLevel == level)
             addResource(crop.id, 1);
     }
-    if (reputation == LevelReputation::Grant) {
+    if (reputation == LevelReputation::GRANT) {
         change<CREDIT_CHANGED>(data_.reputation, orEmpty(catalogue().getLevelData(level)).rewardReputation);
         AnalyticsWrapper::trackEvent("reputation_source_level_up");
     }
@@ -209,7 +210,7 @@ PlayerCoreResourcesRecord WorldState::getCurrentCoreResourcesState() const
 
 void WorldState::applyClientServerCoreResourceDiff(PlayerCoreResourcesRecord diff)
 {
-    changeXp(minus(diff.xp), LevelReputation::AlreadyCounted);
+    changeXp(minus(diff.xp), LevelReputation::ALREADY_COUNTED);
     change<COIN_CHANGED>(data_.coin, minus(diff.coin));
     change<RAINBOW_CHANGED>(data_.rainbow, minus(diff.rainbow));
     change<GOLD_CHANGED>(data_.gold, minus(diff.gold));

@@ -21,7 +21,7 @@ FactoryProduct* firstOrder(std::vector<FactoryProduct>& orders, unsigned factory
 int countUnfinished(const std::vector<FactoryProduct>& orders, unsigned factoryId)
 {
     return countIf(orders, [&](const FactoryProduct& order) {
-        return order.buildingInstanceId == factoryId && order.state != OrderState::Ready;
+        return order.buildingInstanceId == factoryId && order.state != OrderState::READY;
     });
 }
 
@@ -29,16 +29,16 @@ int countUnfinished(const std::vector<FactoryProduct>& orders, unsigned factoryI
 std::vector<FactoryProdcutReadyEvent> catchUp(std::vector<FactoryProduct>& orders, unsigned factoryId)
 {
     std::vector<FactoryProdcutReadyEvent> completions;
-    while (FactoryProduct* order = firstOrder(orders, factoryId, OrderState::Processing)) {
+    while (FactoryProduct* order = firstOrder(orders, factoryId, OrderState::PROCESSING)) {
         const std::int64_t end = endOf(order->startTime, factoryProductOf(order->typeId).processTime);
         if (end >= now())
             break;
-        order->state = OrderState::Ready;
+        order->state = OrderState::READY;
         order->startTime = static_cast<int>(end);
         completions.push_back({factoryId, order->typeId, order->startTime});
 
-        if (FactoryProduct* next = firstOrder(orders, factoryId, OrderState::Queued)) {
-            next->state = OrderState::Processing;
+        if (FactoryProduct* next = firstOrder(orders, factoryId, OrderState::QUEUED)) {
+            next->state = OrderState::PROCESSING;
             next->startTime = order->startTime;
         }
     }
@@ -77,12 +77,18 @@ bool WorldState::isFactoryBusy(unsigned factoryId) const
 
 void WorldState::removeFirstReadyFactoryProduct(unsigned factoryId)
 {
-    eraseRecord(data_.factoryProducts, firstOrder(data_.factoryProducts, factoryId, OrderState::Ready));
+    const FactoryProduct* earliest = nullptr;
+    for (const FactoryProduct& order : data_.factoryProducts) {
+        const bool isReadyHere = order.buildingInstanceId == factoryId && order.state == OrderState::READY;
+        if (isReadyHere && (!earliest || order < *earliest))
+            earliest = &order;
+    }
+    eraseRecord(data_.factoryProducts, earliest);
 }
 
 void WorldState::skipFactoryProductProcessTime(unsigned factoryId)
 {
-    if (FactoryProduct* order = firstOrder(data_.factoryProducts, factoryId, OrderState::Processing))
+    if (FactoryProduct* order = firstOrder(data_.factoryProducts, factoryId, OrderState::PROCESSING))
         order->startTime = startOfFinishedWait(factoryProductOf(order->typeId).processTime);
 }
 
@@ -90,7 +96,7 @@ int WorldState::getFactoryProductRainbowSkip(unsigned factoryId) const
 {
     if (getBuildingState(factoryId) != BUILDING_STATE::WORKING)
         nolv_assert("factory has no product but getFactoryProductRainbowSkip got called");
-    const FactoryProduct* order = firstOrder(data_.factoryProducts, factoryId, OrderState::Processing);
+    const FactoryProduct* order = firstOrder(data_.factoryProducts, factoryId, OrderState::PROCESSING);
     if (!order)
         return 0;
     const data::GdFactoryProduct& product = factoryProductOf(order->typeId);

@@ -18,42 +18,33 @@ inline constexpr net::ItemPosition kMarketPosition{-11, 143};
 
 // Placed items and production slots are arrays. These are the positions of their fields.
 namespace plot {
-enum
-{
-    kServerId,
-    kPosition,
-    kProduct,
-    kStartTime,
-    kOutcomeXp
-};
+inline constexpr std::size_t kServerId = 0;
+inline constexpr std::size_t kPosition = 1;
+inline constexpr std::size_t kProduct = 2;
+inline constexpr std::size_t kStartTime = 3;
+inline constexpr std::size_t kOutcomeXp = 4;
 }
+
 namespace slot_building {
-enum
-{
-    kServerId,
-    kItem,
-    kBuildStart,
-    kPosition,
-    kSlotCount
-};
+inline constexpr std::size_t kServerId = 0;
+inline constexpr std::size_t kItem = 1;
+inline constexpr std::size_t kBuildStart = 2;
+inline constexpr std::size_t kPosition = 3;
+inline constexpr std::size_t kSlotCount = 4;
 }
+
 namespace production_slot {
-enum
-{
-    kId,
-    kProduct,
-    kStartTime,
-    kSettable,
-    kOutcomeXp
-};
+inline constexpr std::size_t kId = 0;
+inline constexpr std::size_t kProduct = 1;
+inline constexpr std::size_t kStartTime = 2;
+inline constexpr std::size_t kSettable = 3;
+inline constexpr std::size_t kOutcomeXp = 4;
 }
+
 namespace decoration {
-enum
-{
-    kServerId,
-    kItem,
-    kPosition
-};
+inline constexpr std::size_t kServerId = 0;
+inline constexpr std::size_t kItem = 1;
+inline constexpr std::size_t kPosition = 2;
 }
 
 struct PlacedItem

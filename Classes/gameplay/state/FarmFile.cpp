@@ -1,5 +1,6 @@
 #include "gameplay/state/FarmFile.h"
 
+#include "gameplay/state/FarmAnswer.h"
 #include "gameplay/state/Helpers.h"
 #include "utils/Json.h"
 #include "utils/JsonWriter.h"
@@ -29,7 +30,7 @@ constexpr std::pair<const char*, unsigned WorldStateData::*> kCoreResources[]{
 class Writer
 {
 public:
-    explicit Writer(FarmFileLayout layout) : pretty_(layout == FarmFileLayout::Pretty) {}
+    explicit Writer(FarmFileLayout layout) : pretty_(layout == FarmFileLayout::PRETTY) {}
 
     Writer& member(const char* name, const utils::JsonValue& value)
     {
@@ -52,7 +53,7 @@ public:
     {
         key(name);
         newLine();
-        enclose('{', writeMembers, '}');
+        enclose("{}", writeMembers);
     }
 
     /// An array with one object for each record.
@@ -62,24 +63,23 @@ public:
         const auto writeElements = [&] {
             for (const auto& record : records) {
                 nextItem();
-                enclose(
-                    '{', [&] { writeRecord(*this, record); }, '}');
+                enclose("{}", [&] { writeRecord(*this, record); });
             }
         };
         key(name);
         newLine();
-        enclose('[', writeElements, ']');
+        enclose("[]", writeElements);
     }
 
     template <class WriteContent>
-    void enclose(char opening, WriteContent writeContent, char closing)
+    void enclose(std::string_view brackets, WriteContent writeContent)
     {
-        text_ += opening;
+        text_ += brackets.front();
         ++depth_;
         writeContent();
         --depth_;
         newLine();
-        text_ += closing;
+        text_ += brackets.back();
     }
 
     const std::string& text() const { return text_; }
@@ -194,7 +194,7 @@ State readState(const Json& json, const StateNames& names)
 /// A flag must be there, and is set only by `true`.
 bool readFlag(const Json& json)
 {
-    return json.exists() ? json.isTrue() : json.asBool();
+    return present(json).isTrue();
 }
 
 Building readBuilding(const Json& json)
@@ -275,8 +275,7 @@ QuestSlot readQuestSlot(const Json& json)
 std::string writeFarmFile(const WorldStateData& farm, FarmFileLayout layout)
 {
     Writer out(layout);
-    out.enclose(
-        '{', [&] { writeFarm(out, farm); }, '}');
+    out.enclose("{}", [&] { writeFarm(out, farm); });
     return out.text();
 }
 

@@ -10,8 +10,8 @@ namespace verdalune::gameplay::state {
 
 enum class FarmFileLayout
 {
-    Compact,
-    Pretty
+    COMPACT,
+    PRETTY
 };
 
 std::string writeFarmFile(const WorldStateData& farm, FarmFileLayout layout);

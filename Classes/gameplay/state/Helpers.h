@@ -3,11 +3,10 @@
 // What the sources of the world state share. Nothing outside this folder includes it.
 
 #include "NolvAssert.h"
-#include "core/Config.h"
 #include "core/events/EventChannel.h"
-#include "data/GameData.h"
+#include "data/Search.h"
 #include "gameplay/FarmRecords.h"
-#include "utils/commonutils.h"
+#include "gameplay/Surroundings.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,20 +21,12 @@ namespace verdalune::core::events::gameplay_events {
 namespace verdalune::gameplay::state {
 
 using namespace core::events::gameplay_events;
+using namespace surroundings;
 using core::events::dispatchEvent;
+using data::findBy;
 
 /// The product experience that a quest made on the device asks for.
 inline constexpr int kQuestXpBudget = 40;
-
-inline bool isOnline()
-{
-    return core::Config::getInstance().online;
-}
-
-inline std::int64_t now()
-{
-    return utils::commonutils::getTimeStamp();
-}
 
 /// The start time that makes a wait over: one second early, since some waits end only after their last second.
 inline int startOfFinishedWait(int duration)
@@ -46,11 +37,6 @@ inline int startOfFinishedWait(int duration)
 inline std::int64_t endOf(int startTime, int duration)
 {
     return std::int64_t{startTime} + duration;
-}
-
-inline const data::GameData& catalogue()
-{
-    return data::GameData::getInstance();
 }
 
 /// Stands an empty record in for one that was not found.
@@ -87,13 +73,6 @@ auto* findIf(List& records, Predicate matches)
 {
     const auto found = std::find_if(records.begin(), records.end(), matches);
     return found == records.end() ? nullptr : &*found;
-}
-
-/// The first record whose `field` equals `value`, or null.
-template <class List, class Field, class Value>
-auto* findBy(List& records, Field field, const Value& value)
-{
-    return findIf(records, [&](const auto& record) { return record.*field == value; });
 }
 
 template <class List, class Field, class Value>

@@ -54,7 +54,7 @@ WorldState::WorldState()
 void WorldState::reset()
 {
     data_.questSlots.clear();
-    if (!isOnline())
+    if (!online())
         generateMissingQuestSlots(1);
     WorldStateData farm = newFarm(data_);
     farm.questSlots = std::move(data_.questSlots);
@@ -78,10 +78,10 @@ void WorldState::subscribe()
 
 bool WorldState::onGameInitialized(const GAME_INITIALIZED&)
 {
-    if (data_.xp == 0 && isOnline())
+    if (data_.xp == 0 && online())
         dispatchEvent(StoryQuestStartedEvent{data_.storyQuestId});
     // The login leaves out the clan's golden eggs, and with them the perks that rewards are worked out from.
-    if (hasClan() && isOnline()) {
+    if (hasClan() && online()) {
         net::ServerBridge::getInstance().getOwnClanData([this](const OwnClan& clan) {
             if (hasClan() && getClanId() == clan.id)
                 clanToChange()->goldenEggs = clan.goldenEggs;
@@ -118,7 +118,7 @@ bool WorldState::loadServerLoginJson(const std::string& answer)
 
 std::string WorldState::getJson(bool pretty) const
 {
-    return writeFarmFile(data_, pretty ? FarmFileLayout::Pretty : FarmFileLayout::Compact);
+    return writeFarmFile(data_, pretty ? FarmFileLayout::PRETTY : FarmFileLayout::COMPACT);
 }
 
 bool WorldState::loadJson(const std::string& text)
@@ -129,7 +129,7 @@ bool WorldState::loadJson(const std::string& text)
         nolv_assert(error.what());
         return false;
     }
-    if (!isOnline() && !findBy(data_.buildings, &Building::typeId, kMineItem))
+    if (!online() && !findBy(data_.buildings, &Building::typeId, kMineItem))
         addBuilding({getNewBuildingInstanceID(), kMineItem, 0, kMinePosition.x, kMinePosition.y, false, true});
     if (data_.questSlots.empty())
         generateMissingQuestSlots(getLevel());

@@ -124,21 +124,18 @@ void readAchievementsAndAvatar(const Json& data, WorldStateData& farm)
 
 MarketSlotState stateOfSlot(const OwnMarketSlot& slot, int serverState)
 {
-    enum
-    {
-        kFree = 1,
-        kOffered,
-        kSold
-    };
+    constexpr int kFree = 1;
+    constexpr int kOffered = 2;
+    constexpr int kSold = 3;
     if (serverState == kFree)
-        return now() < slot.readyForPutTime ? MarketSlotState::CoolingDown : MarketSlotState::Empty;
+        return now() < slot.readyForPutTime ? MarketSlotState::COOLING_DOWN : MarketSlotState::EMPTY;
     if (serverState != kOffered && serverState != kSold) {
         nolv_assert("server sent invalid market slot state");
-        return MarketSlotState::Empty;
+        return MarketSlotState::EMPTY;
     }
     if (slot.productId.empty() || slot.count < 1 || slot.level < 1 || slot.price < 1)
         nolv_assert("server sent invalid market slot");
-    return serverState == kOffered && now() < slot.expireTime ? MarketSlotState::OnSale : MarketSlotState::Finished;
+    return serverState == kOffered && now() < slot.expireTime ? MarketSlotState::ON_SALE : MarketSlotState::FINISHED;
 }
 
 OwnMarketSlot readMarketSlot(const Json& json)
@@ -218,18 +215,11 @@ SocialFeedEntry readFeedEntry(const Json& json)
 
 void readClan(const Json& info, WorldStateData& farm)
 {
-    enum
-    {
-        kNoQuest = 1,
-        kQuestRunning,
-        kQuestCoolingDown
-    };
-    enum
-    {
-        kLeader = 1,
-        kMember = 4,
-        kApplicant
-    };
+    constexpr int kNoQuest = 1;
+    constexpr int kQuestCoolingDown = 3;
+    constexpr int kLeader = 1;
+    constexpr int kMember = 4;
+    constexpr int kApplicant = 5;
 
     farm.account.lastDonationRequestTime = info["donationTime"].intOr(0);
     if (const int quest = info["questState"].intOr(0); quest >= kNoQuest && quest <= kQuestCoolingDown)

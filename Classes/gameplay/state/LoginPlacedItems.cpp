@@ -77,11 +77,11 @@ std::vector<Work> readAllWork(const Json& slots)
 void readOrders(const Json& slots, const Building& factory, WorldStateData& farm)
 {
     std::vector<Work> queue = readAllWork(slots);
-    std::stable_sort(queue.begin(), queue.end(),
-                     [](const Work& a, const Work& b) { return a.startTime < b.startTime; });
-    OrderState unfinished = OrderState::Processing;
+    // A skip moves a start far back, so finished work is put in the order of its ends.
+    std::ranges::stable_sort(queue, {}, [](const Work& work) { return std::pair{!work.isDone(), work.recordedTime()}; });
+    OrderState unfinished = OrderState::PROCESSING;
     for (const Work& work : queue) {
-        const OrderState state = work.isDone() ? OrderState::Ready : std::exchange(unfinished, OrderState::Queued);
+        const OrderState state = work.isDone() ? OrderState::READY : std::exchange(unfinished, OrderState::QUEUED);
         farm.factoryProducts.push_back(
             {work.productId, factory.instanceId, work.recordedTime(), work.outcomeXp, state});
     }

@@ -46,7 +46,7 @@ void WorldState::addNewSlotToOwnMarket(std::int64_t* slotId)
 
 void WorldState::refreshGlobalMarket()
 {
-    if (!isOnline())
+    if (!online())
         return;
     net::ServerBridge::getInstance().getGlobalMarket(false, false, std::bind_front(&WorldState::setGlobalMarket, this));
 }
@@ -101,7 +101,7 @@ int WorldState::getMarketSlotCoolDownSkipRainbow(std::int64_t slotId) const
 {
     const OwnMarketSlot& slot = getMarketSlot(slotId);
     const std::int64_t remaining = slot.readyForPutTime - now();
-    if (slot.getState() != MarketSlotState::CoolingDown)
+    if (slot.getState() != MarketSlotState::COOLING_DOWN)
         nolv_assert("invalid slot state");
     const data::GdMarketData& market = catalogue().getMarketData();
     return skipPrice(remaining, market.coolDownTime, market.skipCost);

@@ -19,7 +19,7 @@ std::int64_t endOfRun(const mineSlot& run)
 
 void WorldState::startMinePlan(int planId)
 {
-    if (getMinePlanState(planId) != MinePlanState::NotRunning)
+    if (getMinePlanState(planId) != MinePlanState::NOT_RUNNING)
         nolv_assert("invalid mine plan state");
     data_.mineSlots.push_back({static_cast<int>(now()), planId});
 }
@@ -28,8 +28,8 @@ MinePlanState WorldState::getMinePlanState(int planId) const
 {
     const mineSlot* run = findBy(data_.mineSlots, &mineSlot::planId, planId);
     if (!run)
-        return MinePlanState::NotRunning;
-    return now() < endOfRun(*run) ? MinePlanState::Running : MinePlanState::Ready;
+        return MinePlanState::NOT_RUNNING;
+    return now() < endOfRun(*run) ? MinePlanState::RUNNING : MinePlanState::READY;
 }
 
 int WorldState::getMinePlanEndTime(int planId) const
@@ -44,13 +44,13 @@ int WorldState::getMinePlanEndTime(int planId) const
 bool WorldState::doesMineHaveReadyOutput() const
 {
     return findIf(data_.mineSlots,
-                  [this](const mineSlot& run) { return getMinePlanState(run.planId) == MinePlanState::Ready; });
+                  [this](const mineSlot& run) { return getMinePlanState(run.planId) == MinePlanState::READY; });
 }
 
 bool WorldState::isMineBusy() const
 {
     return findIf(data_.mineSlots,
-                  [this](const mineSlot& run) { return getMinePlanState(run.planId) == MinePlanState::Running; });
+                  [this](const mineSlot& run) { return getMinePlanState(run.planId) == MinePlanState::RUNNING; });
 }
 
 void WorldState::removeFirstReadyMinePlan(int* planId)
@@ -70,7 +70,7 @@ void WorldState::removeFirstReadyMinePlan(int* planId)
 
 int WorldState::getMinePlanRainbowSkip(int planId) const
 {
-    if (getMinePlanState(planId) != MinePlanState::Running) {
+    if (getMinePlanState(planId) != MinePlanState::RUNNING) {
         nolv_assert("invalid mine plan state");
         return 0;
     }
@@ -80,7 +80,7 @@ int WorldState::getMinePlanRainbowSkip(int planId) const
 
 void WorldState::skipMineTime(int planId)
 {
-    if (getMinePlanState(planId) != MinePlanState::Running)
+    if (getMinePlanState(planId) != MinePlanState::RUNNING)
         nolv_assert("invalid mine state");
     for (mineSlot& run : data_.mineSlots) {
         if (run.planId == planId)

@@ -50,7 +50,7 @@ Visited::Factory readSlotBuilding(const Json& entry)
     Visited::Factory factory{readItem(item.at(slot_building::kItem)), position.x, position.y, position.flipped};
     if (const Json buildStart = item.at(slot_building::kBuildStart); buildStart.hasValue()) {
         const bool done = endOf(buildStart.asInt(), itemOf(factory.itemId).buildTime) < now();
-        factory.construction = done ? Visited::Construction::Unclaimed : Visited::Construction::Running;
+        factory.construction = done ? Visited::Construction::UNCLAIMED : Visited::Construction::RUNNING;
     } else {
         appendEntries(factory.slots, entry["slots"], readSlotState);
     }

@@ -47,15 +47,15 @@ GardenState WorldState::getGardenState(unsigned id, std::int64_t time) const
 {
     const ProcessingResource* plant = plantOn(data_, id);
     if (!plant)
-        return GardenState::Empty;
+        return GardenState::EMPTY;
     if (plant->revived)
-        return GardenState::Ripe;
+        return GardenState::RIPE;
 
     const data::GdCrop& crop = cropOf(plant->typeId);
     const std::int64_t ripeAt = endOf(plant->startTime, crop.growTime);
     if (time < ripeAt)
-        return GardenState::Growing;
-    return time < ripeAt + crop.decayTime ? GardenState::Ripe : GardenState::Withered;
+        return GardenState::GROWING;
+    return time < ripeAt + crop.decayTime ? GardenState::RIPE : GardenState::WITHERED;
 }
 
 int WorldState::getGardenEndTime(unsigned id) const
@@ -78,13 +78,13 @@ TreeState WorldState::getTreeState(unsigned id, std::int64_t time) const
 {
     const ProcessingResource* plant = plantOn(data_, id);
     if (!plant)
-        return TreeState::Bare;
-    return time < endOf(plant->startTime, fruitOf(plant->typeId).growTime) ? TreeState::Growing : TreeState::Ripe;
+        return TreeState::BARE;
+    return time < endOf(plant->startTime, fruitOf(plant->typeId).growTime) ? TreeState::GROWING : TreeState::RIPE;
 }
 
 void WorldState::setGarndeStartTime(unsigned id, std::int64_t time)
 {
-    if (getGardenState(id, now()) == GardenState::Growing)
+    if (getGardenState(id, now()) == GardenState::GROWING)
         plantOn(data_, id)->startTime = static_cast<int>(time);
 }
 

@@ -154,7 +154,7 @@ bool WorldState::isClanQuestFullfilled() const
 
 const data::StoryQuest* WorldState::getCurrentStoryQuest() const
 {
-    if (!isOnline() || data_.storyQuestId == kNoStoryQuest)
+    if (!online() || data_.storyQuestId == kNoStoryQuest)
         return nullptr;
     return catalogue().getStoryQuest(data_.storyQuestId);
 }

@@ -244,24 +244,24 @@ void WorldState::addProductToReceivedProducts(std::string productId, int level, 
 
 void WorldState::removeProductForDonation(std::string productId, bool fromReceived, int level)
 {
-    takeUnits(productId, 1, fromReceived, level);
+    takeUnits(productId, 1, fromReceived, level, __func__);
 }
 
 void WorldState::removeProductForMarket(std::string productId, int count, bool fromReceived, int level)
 {
     if (fromReceived && count != 1)
         nolv_assert("invalid parametere");
-    takeUnits(productId, count, fromReceived, level);
+    takeUnits(productId, count, fromReceived, level, __func__);
 }
 
-void WorldState::takeUnits(const std::string& productId, int count, bool fromReceived, int level)
+void WorldState::takeUnits(const std::string& productId, int count, bool fromReceived, int level, const char* caller)
 {
     const auto fallsShort = [&](auto* entry) { return entry && changeCount(entry->count, -count) != -count; };
     const bool tooFew = fromReceived ? fallsShort(findReceived(data_, productId, level))
                                      : fallsShort(findBy(data_.resources, &Resource::typeId, productId));
     eraseEmptyEntries(data_);
     if (tooFew)
-        nolv_assert("invalid call");
+        nolv_assert("invalid call", __FILE__, caller);
 
     if (fromReceived)
         dispatchEvent(RECEIVED_PRODUCTS_CHANGED{});

@@ -40,7 +40,7 @@ OwnClan readOwnClan(const Json& data)
     clan.description = data["description"].stringOr("");
     clan.province = data["province"].asInt();
     clan.factoryStartTime = data["productionStartTime"].intOr(0);
-    clan.questState = fromServerCode(data["questState"], ClanQuestState::CoolingDown).value_or(ClanQuestState::None);
+    clan.questState = fromServerCode(data["questState"], ClanQuestState::COOLING_DOWN).value_or(ClanQuestState::NONE);
     clan.questTime = data["questTime"].intOr(0);
     clan.questSubmissions = data["membersQuestHaveDone"].intOr(0);
     clan.memberCountAtQuestStart = data["memberCountAtQuestGenerated"].intOr(0);

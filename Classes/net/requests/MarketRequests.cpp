@@ -22,7 +22,7 @@ OwnMarketSlot readOffer(const Json& offer)
 
     const int state = offer["state"].asInt();
     if (state == kOnSale || state == kSold) {
-        slot.state = state == kOnSale ? MarketSlotState::OnSale : MarketSlotState::Finished;
+        slot.state = state == kOnSale ? MarketSlotState::ON_SALE : MarketSlotState::FINISHED;
         if (slot.productId.empty() || slot.count < 1 || slot.level < 1 || slot.price < 1)
             nolv_assert("server sent invalid market slot");
     }
@@ -36,7 +36,7 @@ OwnMarketSlot readStallSlot(const Json& entry)
     slot.expireTime = entry["expireTime"].intOr(0);
     slot.readyForPutTime = entry["readyForPutTime"].intOr(0);
     if (entry["state"].asInt() == kEmpty && now() < slot.readyForPutTime)
-        slot.state = MarketSlotState::CoolingDown;
+        slot.state = MarketSlotState::COOLING_DOWN;
     return slot;
 }
 
@@ -44,8 +44,8 @@ OwnMarketSlot readStallSlot(const Json& entry)
 OwnMarketSlot readOwnSlot(const Json& entry)
 {
     OwnMarketSlot slot = readStallSlot(entry);
-    if (slot.state == MarketSlotState::OnSale && now() >= slot.expireTime)
-        slot.state = MarketSlotState::Finished;
+    if (slot.state == MarketSlotState::ON_SALE && now() >= slot.expireTime)
+        slot.state = MarketSlotState::FINISHED;
     return slot;
 }
 

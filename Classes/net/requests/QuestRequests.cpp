@@ -38,7 +38,7 @@ DailyQuest readDailyQuest(const Json& data)
                      .coinReward = data["coin"].asInt(),
                      .items = data["playerDailyQuestDetailsView"].map(readQuestItem)};
     const auto state = static_cast<DailyQuestState>(data["state"].asInt());
-    if (state == DailyQuestState::Open || state == DailyQuestState::Closed)
+    if (state == DailyQuestState::OPEN || state == DailyQuestState::CLOSED)
         quest.state = state;
     else
         nolv_assert("server sent invalid daily quest state");

@@ -87,7 +87,7 @@ TEST_F(OnlineRules, EveryActionOnTheFarmIsToldToTheServer)
                                        {'item':[22,4,null,4000,1],'slots':[[221,null,null,1,0]]}])";
     login.data["gold"] = login.data["iron"] = login.data["stone"] = login.data["reputation"] = "20";
     logIn();
-    world.setOwnMarket({{.slotId = 1}, {MarketSlotState::CoolingDown, 2, "", 0, 0, 0, 0, now() + 60}});
+    world.setOwnMarket({{.slotId = 1}, {MarketSlotState::COOLING_DOWN, 2, "", 0, 0, 0, 0, now() + 60}});
 
     struct Case
     {
@@ -215,7 +215,7 @@ TEST_F(OnlineRules, AMarketPurchaseIsPaidAndDeliveredOnlyOnSuccess)
 TEST_F(OnlineRules, AClaimTellsWhetherTheOfferTimedOutAndLearnsTheSalesOfTheDay)
 {
     for (const auto& [expireTime, timedOut] : {std::pair{0, false}, {now() + 1, false}, {now(), true}}) {
-        world.setOwnMarket({{.state = MarketSlotState::Finished, .slotId = 5, .expireTime = expireTime}});
+        world.setOwnMarket({{.state = MarketSlotState::FINISHED, .slotId = 5, .expireTime = expireTime}});
         game.claimMarketCoin(5);
         const std::string body = serve("market_claim_slot", "{'marketSalesInOneDay':4}");
         EXPECT_EQ(body.find("botUsed") != std::string::npos, timedOut);
@@ -302,6 +302,134 @@ TEST_F(OnlineRules, APublicClanIsJoinedAtOnceAndAnyOtherOnAcceptance)
     EXPECT_FALSE(world.doesHaveRequestClan());
     EXPECT_EQ(joins.count(), 2);
     EXPECT_THAT(answers, ElementsAre(true, true));
+}
+
+TEST_F(OnlineRules, AnAcceptanceThatALoginHasOvertakenLeavesTheClanAlone)
+{
+    login.data["clanInfo"] = "{'clanId':9,'name':'Sarv','role':3}";
+    logIn();
+    game.clanRequestAccepted();
+    EXPECT_THAT(assertions.take(), testing::Contains("invalid state"));
+    EXPECT_EQ(world.getClanId(), 9);
+    EXPECT_EQ(world.getRoleInClan(), CLAN_MEMBER_ROLE::OLD_MEMBER);
+}
+
+TEST_F(OnlineRules, GoodsFinishedBeforeALoginAreEachCollectedOnceInTheOrderTheyEnded)
+{
+    // The bread was ordered after the cake and skipped, which put its start before the cake's.
+    constexpr unsigned kOven = 2;
+    login.inventory["factories"] = "[{'item':[20,2,null,2000,2],'slots':[[201,15," + std::to_string(now() - 90) +
+                                   ",1,10],[202,14," + std::to_string(now() - 110) + ",1,10]]}]";
+    logIn();
+    EXPECT_EQ(world.getFactoryResources(kOven).front().typeId, kCake);
+
+    const EventRecorder<ProductGenerateEvent> collected;
+    game.pickFactoryReadyProduct(kOven);
+    game.pickFactoryReadyProduct(kOven);
+    EXPECT_THAT(collected.events, ElementsAre(FieldsAre(kCake, kOven, 1), FieldsAre(kBread, kOven, 1)));
+}
+
+TEST_F(OnlineRules, QuestAndClanActionsAreToldToTheServerWithWhatTheyUsedUp)
+{
+    constexpr const char* kNextQuest = "{'playerCurrentQuestsView':{'id':62,'xp':5,'coin':6,"
+                                       "'playerCurrentQuestDetailsView':[{'productId':11,'count':2}]}}";
+    login.data["clanInfo"] = "{'clanId':9,'name':'Sarv','role':1}";
+    login.data["achievemetProgress"] = "[[1,0,0,4]]";
+    logIn();
+    world.setClanData({.id = 9, .questTime = now(), .quest = {.items = {{kWheat, 3}}}});
+    world.addNewMemberToClan({.playerId = 42});
+    world.addNewMemberToClan({.playerId = 43});
+
+    struct Case
+    {
+        std::function<void()> act;
+        const char* operation;
+        const char* sent;
+        const char* answer = "{}";
+    };
+    // clang-format off
+    const Case cases[] = {
+        {[&] { game.discardCurrentQuest(0); }, "current_quest_discard", "'id':61", kNextQuest},
+        {[&] { game.skipCurrentQuestCooldown(0, true); }, "skip_current_quest_cooldonw", "'UseVideoAds':true"},
+        {[&] { game.submitCurrentQuest(0); }, "current_quest_submit", "[[11,2]]", kNextQuest},
+        {[&] { game.claimAchievementReward(11); }, "claim_achievement", "'AchievementId':11"},
+        {[&] { game.buyCoinPackageWithRainbow(7); }, "buy_resource", "'ResourceId':7"},
+        {[&] { game.editClan(9, "Hi", 1, 2, 3, CLAN_MEMBERSHIP_MODE::PRIVATE); }, "edit_clan", "'MembershipStatus':2"},
+        {[&] { game.submitClanQuest(); }, "submit_clan_quest", "[[11,3]]"},
+        {[&] { game.claimClanQuestEgg(); }, "claim_clan_quest", "'ClanId':9"},
+        {[&] { game.sendDonationRequest("Eggs"); }, "request_donation", "'Message':'Eggs'"},
+        {[&] { game.skipDonationCoolDownTime(false); }, "skip_donation_cool_down", "'UseVideoAds':false"},
+        {[&] { game.donateProduct(kWheat, 1, false, 43); }, "donate", "'ReceiverPlayerId':43,'ProductId':11"},
+        {[&] { game.handleDonation(70, kEgg, 2, true); }, "handle_donation", "'Confirm':true"},
+        {[&] { game.chageClanMemberRole(43, CLAN_MEMBER_ROLE::CO_LEADER); }, "set_position_clan", "'Role':2"},
+        {[&] { game.kickClanMember(43); }, "remove_clan_member", "'MemberPlayerId':43"},
+        {[&] { game.leaveClan(); }, "leave_clan", ""},
+    };
+    // clang-format on
+    for (const Case& each : cases) {
+        each.act();
+        EXPECT_THAT(serve(each.operation, each.answer), testing::HasSubstr(net::test::json(each.sent)));
+        EXPECT_THAT(assertions.take(), IsEmpty()) << each.operation;
+    }
+    EXPECT_EQ(stock(kWheat), 4);
+    EXPECT_TRUE(server.isQuiet());
+}
+
+TEST_F(OnlineRules, AFriendIsAddedOnTheServersWordAndRemovedAtOnce)
+{
+    game.addFriend(43, succeed);
+    EXPECT_EQ(checks.checkRemoveFriend(43), PLAYER_IS_NOT_FRIEND);
+    serve("send_friend_request", "{'id':77,'nickName':'Sara','level':3,'reputation':5,'specialProductId':11}");
+    EXPECT_EQ(checks.checkAddFriend(43), FRIEND_ALREADY_ADDED);
+    EXPECT_THAT(answers, ElementsAre(true));
+
+    game.removeFriend(43);
+    EXPECT_THAT(world.getFriendsList(), IsEmpty());
+    EXPECT_THAT(serve("remove_friendship"), testing::HasSubstr("77"));
+}
+
+TEST_F(OnlineRules, AClanQuestRunsFromTheServersWord)
+{
+    login.data["clanInfo"] = "{'clanId':9,'name':'Sarv','role':1}";
+    logIn();
+    world.addNewMemberToClan({.playerId = 42});
+    game.startClanQuest();
+    EXPECT_EQ(checks.checkSubmitClanQuest(), NO_CLAN_QUEST);
+
+    serve("generate_clan_quest");
+    serve("get_clan_quest", "{'coin':6,'xp':5,'productsInfo':[[11,2]]}");
+    serve("get_clan_quest_participation", "{'whoDontHave':[],'whoDid':[],'whoDidnt':[42]}");
+    EXPECT_EQ(world.getClanData().questState, ClanQuestState::RUNNING);
+    EXPECT_EQ(world.getClanData().memberCountAtQuestStart, 1);
+    EXPECT_TRUE(world.isPartOfClanQuest());
+    wait(3600);
+    EXPECT_EQ(checks.checkSubmitClanQuest(), VALID);
+    wait(1);
+    EXPECT_EQ(checks.checkSubmitClanQuest(), CLAN_QUEST_EXPIRED);
+}
+
+TEST_F(OnlineRules, MissionsComeFromTheServerAndAnUnknownOneIsNotClaimed)
+{
+    const EventRecorder<DAILY_MISSION_UPDATED> updates;
+    game.getDailyMission();
+    serve("get_daily_mission", "{'deadline':9000,'progress':{'1':[25,2]}}");
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_EQ(changeBy([&] { game.claimDailyMission(1); }), Change{.reputation = 3});
+    serve("claim_daily_mission");
+
+    EXPECT_EQ(changeBy([&] { game.claimDailyMission(64); }), Change{});
+    EXPECT_THAT(assertions.take(), testing::Contains("invalid daily mission level"));
+    EXPECT_TRUE(server.isQuiet());
+}
+
+TEST_F(OnlineRules, RatingTheGameAndVerifyingAnAddressAreRewarded)
+{
+    game.playerRatedGame();
+    EXPECT_FALSE(world.didRated());
+    EXPECT_EQ(changeBy([&] { serve("rating_claim_reward", "{'giftBox':{'count':5,'item':4}}"); }),
+              Change{.rainbow = 5});
+    EXPECT_TRUE(world.didRated());
+    EXPECT_EQ(changeBy([&] { game.claimEmailVerificationReward(); }), Change{.rainbow = 15});
 }
 
 } // namespace

@@ -93,9 +93,9 @@ TEST_F(Refusals, EachCheckNamesTheFirstThingThatIsMissing)
         {levelOne, [&] { return checks.checkAddProcessedProdcutToQueue(kCake, place(kBakery)); }, LEVEL_NEEDED},
         {asItIs, [&] { return checks.checkAddProcessedProdcutToQueue(kCake, place(kBakery)); }, INSUFFICIENT_RESOURCES},
         {[&] { world.addProductToReceivedProducts(kEgg, 1, 1); }, [&] { return checks.checkAddProcessedProdcutToQueue(kCake, place(kBakery)); }, VALID},
-        {storageIsFull, [&] { return checks.checkPickFactoryReadyProduct(bakeryWithBread(OrderState::Ready)); }, STORAGE_FULL},
-        {noRainbow, [&] { return checks.checkskipFactoryProductProcessTime(bakeryWithBread(OrderState::Processing)); }, RAINBOW_NEEDED},
-        {asItIs, [&] { return checks.checkskipFactoryProductProcessTime(bakeryWithBread(OrderState::Ready)); }, INVALID_BUILDING_STATE},
+        {storageIsFull, [&] { return checks.checkPickFactoryReadyProduct(bakeryWithBread(OrderState::READY)); }, STORAGE_FULL},
+        {noRainbow, [&] { return checks.checkskipFactoryProductProcessTime(bakeryWithBread(OrderState::PROCESSING)); }, RAINBOW_NEEDED},
+        {asItIs, [&] { return checks.checkskipFactoryProductProcessTime(bakeryWithBread(OrderState::READY)); }, INVALID_BUILDING_STATE},
         {noRainbow, [&] { return checks.checkAddSlotToFactory(place(kBakery)); }, RAINBOW_NEEDED},
 
         {levelOne, [&] { return checks.checkStartMinePlan(2); }, LEVEL_NEEDED},

@@ -55,7 +55,7 @@ TEST_F(TradeChains, AQuestPaysMoreForBetterProductsAndToAClanMember)
 
 TEST_F(TradeChains, TheDailyQuestHoldsUntilItsLastSecond)
 {
-    DailyQuest quest{now() + 10, 50, 100, DailyQuestState::Open, {{kWheat, 6}}};
+    DailyQuest quest{now() + 10, 50, 100, DailyQuestState::OPEN, {{kWheat, 6}}};
     const auto canSubmit = [&] { return checks.checkSumbitDailyQuest(); };
     joinClan();
     play({
@@ -63,7 +63,7 @@ TEST_F(TradeChains, TheDailyQuestHoldsUntilItsLastSecond)
         {"its last second", [&] { world.setDailyQuest(quest); wait(10); }, {}, canSubmit, VALID},
         {"hand in", [&] { game.sumbitDailyQuest(); }, {.xp = 65, .coin = 140}, canSubmit, QUEST_NOT_FULFILLED},
         {"too late", [&] { wait(1); }, {}, canSubmit, DAILY_QUEST_EXPIRED},
-        {"closed", [&] { quest.state = DailyQuestState::Closed; world.setDailyQuest(quest); }, {},
+        {"closed", [&] { quest.state = DailyQuestState::CLOSED; world.setDailyQuest(quest); }, {},
          canSubmit, NO_DAILY_QUEST},
     });
 }
@@ -79,7 +79,7 @@ TEST_F(TradeChains, AMarketSlotIsFilledSoldClaimedAndFreed)
         return [=, this] { return checks.checkPutProductToMarket(2, kCorn, 1, 36, level, true); };
     };
     const auto sell = [&] {
-        *world.getMarketSlotForModifaction(1) = {MarketSlotState::Finished, 1, kWheat, 1, 3, 45, 0, now() + 300};
+        *world.getMarketSlotForModifaction(1) = {MarketSlotState::FINISHED, 1, kWheat, 1, 3, 45, 0, now() + 300};
     };
     const auto canClaim = [&] { return checks.checkClaimMarketCoin(1); };
     const auto canBuySlot = [&] { return checks.checkBuyMarketSlot(); };
@@ -91,7 +91,7 @@ TEST_F(TradeChains, AMarketSlotIsFilledSoldClaimedAndFreed)
         {"a better level may ask more", [] {}, {}, cornOfLevel(2), VALID},
         {"offer", [&] { game.putProductToMarket(1, kWheat, 3, 45, -1, false); }, {},
          wheatFor(1, 1), INVALID_MARKET_SLOT_STATE},
-        {"on sale", [&] { EXPECT_THAT(world.getMarketSlot(1), FieldsAre(MarketSlotState::OnSale, 1, kWheat, -1, 3, 45, 0, 0)); },
+        {"on sale", [&] { EXPECT_THAT(world.getMarketSlot(1), FieldsAre(MarketSlotState::ON_SALE, 1, kWheat, -1, 3, 45, 0, 0)); },
          {}, canClaim, INVALID_MARKET_SLOT_STATE},
         {"sold", sell, {}, canClaim, VALID},
         {"claim", [&] { game.claimMarketCoin(1); wait(299); }, {.coin = 45}, wheatFor(1, 1), INVALID_MARKET_SLOT_STATE},
@@ -138,7 +138,7 @@ TEST_F(TradeChains, AClanMemberHandsInClaimsAndCollects)
          canSkip, RAINBOW_NEEDED},
         {"an advert pays", [&] { game.skipDonationCoolDownTime(true); }, {}, canSkip, VALID},
     });
-    EXPECT_EQ(world.getClanData().questState, ClanQuestState::CoolingDown);
+    EXPECT_EQ(world.getClanData().questState, ClanQuestState::COOLING_DOWN);
     EXPECT_THAT(world.getReceivedProducts(), ElementsAre(ReceivedProduct{kSaffron, 1, 2}));
 }
 

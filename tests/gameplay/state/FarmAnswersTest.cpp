@@ -40,19 +40,19 @@ TEST_F(LoginAnswer, PlacesTheItemsWithWhatTheyProduce)
     EXPECT_EQ(world.getBuildingData(1).posX, 1);
     EXPECT_EQ(world.getBuildingData(1).posY, 187);
     EXPECT_TRUE(world.getBuildingData(2).flip);
-    EXPECT_EQ(world.getGardenState(1, 1000), GardenState::Empty);
-    EXPECT_EQ(world.getGardenState(2, 1000), GardenState::Ripe) << "revived";
+    EXPECT_EQ(world.getGardenState(1, 1000), GardenState::EMPTY);
+    EXPECT_EQ(world.getGardenState(2, 1000), GardenState::RIPE) << "revived";
 
     std::vector<std::pair<OrderState, int>> orders;
     for (const FactoryProduct& order : world.getAllFactroyProducts())
         orders.emplace_back(order.state, order.startTime);
-    EXPECT_THAT(orders, ElementsAre(std::pair{OrderState::Ready, 950}, std::pair{OrderState::Processing, 950},
-                                    std::pair{OrderState::Queued, 1050}));
+    EXPECT_THAT(orders, ElementsAre(std::pair{OrderState::READY, 950}, std::pair{OrderState::PROCESSING, 950},
+                                    std::pair{OrderState::QUEUED, 1050}));
     EXPECT_EQ(world.getFactoryFreeSlotCount(3), 2);
     EXPECT_EQ(world.getAnimalStartTime(4, 1), 980);
     EXPECT_EQ(world.getAnimalOutcomeXp(4, 1), 7);
     EXPECT_EQ(world.getAnimalSate(4, 2, 1000), ANIMAL_STATE::STARVING);
-    EXPECT_EQ(world.getTreeState(5, 1000), TreeState::Growing);
+    EXPECT_EQ(world.getTreeState(5, 1000), TreeState::GROWING);
     EXPECT_EQ(world.getBuildingState(6), BUILDING_STATE::UNDER_CONSTRUCTION);
     EXPECT_EQ(world.getBuildingData(14).typeId, kMarketItem);
 }
@@ -101,9 +101,9 @@ TEST_F(LoginAnswer, AnApplicantHasNoClanYet)
 TEST_F(LoginAnswer, MarketSlotStatesDependOnTheClock)
 {
     const std::tuple<int, int, MarketSlotState> cases[]{
-        {1, 1001, MarketSlotState::CoolingDown}, {1, 1000, MarketSlotState::Empty},
-        {2, 1001, MarketSlotState::OnSale},      {2, 1000, MarketSlotState::Finished},
-        {3, 1001, MarketSlotState::Finished},    {9, 1001, MarketSlotState::Empty}};
+        {1, 1001, MarketSlotState::COOLING_DOWN}, {1, 1000, MarketSlotState::EMPTY},
+        {2, 1001, MarketSlotState::ON_SALE},      {2, 1000, MarketSlotState::FINISHED},
+        {3, 1001, MarketSlotState::FINISHED},    {9, 1001, MarketSlotState::EMPTY}};
     for (const auto& [serverState, time, state] : cases) {
         login.data["marketSlots"] = "[{'slotId':5000000000,'productId':11,'level':1,'price':5,'count':1,'state':" +
                                     std::to_string(serverState) + ",'expireTime':" + std::to_string(time) +
@@ -175,8 +175,8 @@ TEST_F(VisitedFarm, ShowsWhatStandsAndGrowsThere)
     EXPECT_EQ(farm.farms[0].productId, "");
     EXPECT_TRUE(farm.farms[1].revived);
     EXPECT_THAT(farm.factories.at(0).slots, ElementsAre(Slot::EMPTY, Slot::READY, Slot::WORKING));
-    EXPECT_EQ(farm.factories.at(1).construction, Construction::Unclaimed);
-    EXPECT_EQ(farm.factories.at(2).construction, Construction::Running);
+    EXPECT_EQ(farm.factories.at(1).construction, Construction::UNCLAIMED);
+    EXPECT_EQ(farm.factories.at(2).construction, Construction::RUNNING);
     EXPECT_EQ(farm.normalBuildings.size(), 6U);
     EXPECT_EQ(farm.nickname, "Mina");
     EXPECT_TRUE(farm.liked);

@@ -25,8 +25,8 @@ protected:
         world.addProcessingResource({kWheat, place(kGarden, -3, 150), 990, true});
         const unsigned bakery = place(kBakery);
         world.setFactorySlotCount(bakery, 3);
-        world.addFactoryProduct({kBread, bakery, 980, 0, OrderState::Processing});
-        world.addFactoryProduct({kCake, bakery, 985, 0, OrderState::Queued});
+        world.addFactoryProduct({kBread, bakery, 980, 0, OrderState::PROCESSING});
+        world.addFactoryProduct({kCake, bakery, 985, 0, OrderState::QUEUED});
         coop = place(kCoop);
         world.addAnimal({kHen, coop, kEgg, 2, ANIMAL_STATE::WORKING, 970});
     }
@@ -67,6 +67,26 @@ TEST_F(FarmFile, ASaveThatRunsOutOfSpaceLeavesTheEarlierFileWhole)
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(engine::files::read(path), earlier);
+}
+
+TEST_F(FarmFile, AGameKilledWhileSavingLeavesTheEarlierFileWhole)
+{
+    const support::TemporaryFolder folder;
+    const std::string path = (folder.path() / "save.json").string();
+    const std::string earlier = world.getJson(false);
+    ASSERT_TRUE(engine::files::write(path, earlier));
+
+    const auto dieAfterAFewBytes = [&] {
+        const rlimit tight{100, 100};
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        setrlimit(RLIMIT_FSIZE, &tight);
+        engine::files::write(path, world.getJson(true));
+    };
+    EXPECT_EXIT(dieAfterAFewBytes(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(engine::files::read(path), earlier);
+
+    ASSERT_TRUE(engine::files::write(path, world.getJson(true))) << "what was left behind is not in the way";
+    EXPECT_EQ(engine::files::read(path), world.getJson(true));
 }
 
 TEST_F(FarmFile, GetsOneMineHoweverOftenItIsLoaded)

@@ -29,18 +29,18 @@ TEST(SkipPrice, IsTheRemainingShareRoundedUpInSinglePrecision)
 TEST_F(Production, ACropGrowsRipensAndWithers)
 {
     const unsigned garden = place(kGarden);
-    EXPECT_EQ(world.getGardenState(garden, 1000), GardenState::Empty);
+    EXPECT_EQ(world.getGardenState(garden, 1000), GardenState::EMPTY);
     world.addProcessingResource({kWheat, garden, 1000});
-    const std::pair<int, GardenState> cases[]{{999, GardenState::Growing},
-                                              {1059, GardenState::Growing},
-                                              {1060, GardenState::Ripe},
-                                              {1179, GardenState::Ripe},
-                                              {1180, GardenState::Withered}};
+    const std::pair<int, GardenState> cases[]{{999, GardenState::GROWING},
+                                              {1059, GardenState::GROWING},
+                                              {1060, GardenState::RIPE},
+                                              {1179, GardenState::RIPE},
+                                              {1180, GardenState::WITHERED}};
     for (const auto& [time, state] : cases)
         EXPECT_EQ(world.getGardenState(garden, time), state) << time;
 
     world.reviveCrop(garden);
-    EXPECT_EQ(world.getGardenState(garden, 9999), GardenState::Ripe);
+    EXPECT_EQ(world.getGardenState(garden, 9999), GardenState::RIPE);
 }
 
 TEST_F(Production, TheServersPlantingTimeDoesNotUndoASkip)
@@ -51,15 +51,15 @@ TEST_F(Production, TheServersPlantingTimeDoesNotUndoASkip)
     EXPECT_EQ(world.getCropRainbowSkip(garden), 3);
     world.skipCropGrowTime(garden);
     world.setGarndeStartTime(garden, 1000);
-    EXPECT_EQ(world.getGardenState(garden, 1000), GardenState::Ripe);
+    EXPECT_EQ(world.getGardenState(garden, 1000), GardenState::RIPE);
 }
 
 TEST_F(Production, TreesAndMineRunsAreReadyAtTheirEndAndAnimalsASecondLater)
 {
     const unsigned tree = place(kAppleTree);
     world.addProcessingResource({kApple, tree, 1000});
-    EXPECT_EQ(world.getTreeState(tree, 1199), TreeState::Growing);
-    EXPECT_EQ(world.getTreeState(tree, 1200), TreeState::Ripe);
+    EXPECT_EQ(world.getTreeState(tree, 1199), TreeState::GROWING);
+    EXPECT_EQ(world.getTreeState(tree, 1200), TreeState::RIPE);
 
     const unsigned coop = place(kCoop);
     world.addAnimal({kHen, coop, kEgg, 1, ANIMAL_STATE::WORKING, 1000});
@@ -72,7 +72,7 @@ TEST_F(Production, TreesAndMineRunsAreReadyAtTheirEndAndAnimalsASecondLater)
     platform.setTime(4599);
     EXPECT_EQ(world.getBuildingState(mine), BUILDING_STATE::WORKING);
     platform.setTime(4600);
-    EXPECT_EQ(world.getMinePlanState(1), MinePlanState::Ready);
+    EXPECT_EQ(world.getMinePlanState(1), MinePlanState::READY);
     EXPECT_EQ(world.getBuildingState(mine), BUILDING_STATE::IDLE);
 }
 
@@ -96,18 +96,18 @@ TEST_F(Production, AFactoryLeftAloneCatchesUpInTheOrderPlaced)
 {
     const unsigned bakery = place(kBakery);
     world.setFactorySlotCount(bakery, 3);
-    world.addFactoryProduct({kBread, bakery, 1000, 0, OrderState::Processing});
-    world.addFactoryProduct({kCake, bakery, 1100, 0, OrderState::Queued}); // As a login gives it: a time to come.
-    world.addFactoryProduct({kBread, bakery, 1010, 0, OrderState::Queued});
+    world.addFactoryProduct({kBread, bakery, 1000, 0, OrderState::PROCESSING});
+    world.addFactoryProduct({kCake, bakery, 1100, 0, OrderState::QUEUED}); // As a login gives it: a time to come.
+    world.addFactoryProduct({kBread, bakery, 1010, 0, OrderState::QUEUED});
     EventRecorder<FactoryProdcutReadyEvent> ready;
     addListener<FactoryProdcutReadyEvent>([&] { world.getFactoryResources(bakery); });
 
     platform.setTime(1100);
-    EXPECT_EQ(world.getFactoryResources(bakery).at(0).state, OrderState::Processing);
+    EXPECT_EQ(world.getFactoryResources(bakery).at(0).state, OrderState::PROCESSING);
     platform.setTime(1200);
     EXPECT_THAT(summary(world.getFactoryResources(bakery)),
-                ElementsAre(std::tuple{kBread, OrderState::Ready, 1100}, std::tuple{kCake, OrderState::Ready, 1150},
-                            std::tuple{kBread, OrderState::Processing, 1150}));
+                ElementsAre(std::tuple{kBread, OrderState::READY, 1100}, std::tuple{kCake, OrderState::READY, 1150},
+                            std::tuple{kBread, OrderState::PROCESSING, 1150}));
     EXPECT_EQ(ready.count(), 2);
     EXPECT_EQ(world.getFactoryFreeSlotCount(bakery), 2);
     EXPECT_EQ(world.getFactoryProductRainbowSkip(bakery), 2);
@@ -115,7 +115,7 @@ TEST_F(Production, AFactoryLeftAloneCatchesUpInTheOrderPlaced)
     world.removeFirstReadyFactoryProduct(bakery);
     world.skipFactoryProductProcessTime(bakery);
     EXPECT_THAT(summary(world.getFactoryResources(bakery)),
-                ElementsAre(std::tuple{kCake, OrderState::Ready, 1150}, std::tuple{kBread, OrderState::Ready, 1199}));
+                ElementsAre(std::tuple{kCake, OrderState::READY, 1150}, std::tuple{kBread, OrderState::READY, 1199}));
 }
 
 TEST_F(Buildings, TheWatcherReportsChangesAndSurvivesAListenerThatSells)

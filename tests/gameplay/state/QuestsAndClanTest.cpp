@@ -82,14 +82,14 @@ TEST_F(Market, PricesFollowTheMarketRules)
     world.setGlobalMarket({2000});
     EXPECT_EQ(world.getGlobalMarketRefreshTimeRainbowConst(), 3);
 
-    world.setOwnMarket({{.state = MarketSlotState::CoolingDown, .slotId = 7, .readyForPutTime = 1300}, {.slotId = 3}});
+    world.setOwnMarket({{.state = MarketSlotState::COOLING_DOWN, .slotId = 7, .readyForPutTime = 1300}, {.slotId = 3}});
     std::int64_t newSlot = 0;
     world.addNewSlotToOwnMarket(&newSlot);
     EXPECT_EQ(newSlot, 8);
     EXPECT_EQ(world.getNextMarketSlotPrice(), 40);
     EXPECT_EQ(world.getMarketSlotCoolDownSkipRainbow(7), 5);
     platform.setTime(1300);
-    EXPECT_EQ(world.getMarketSlot(7).getState(), MarketSlotState::Empty);
+    EXPECT_EQ(world.getMarketSlot(7).getState(), MarketSlotState::EMPTY);
 }
 
 TEST_F(Clan, GoldenEggsRaiseTheLevelAndItsPerks)

@@ -55,7 +55,7 @@ constexpr float kFlashSeconds = 2;
 
 bool questIsRunning()
 {
-    return world().hasClan() && world().getClanData().questState == ClanQuestState::Running;
+    return world().hasClan() && world().getClanData().questState == ClanQuestState::RUNNING;
 }
 
 /// A share that was not handed in before the end is gone, though the quest may wait on for its claim.
@@ -209,9 +209,9 @@ void ClanQuestMenu::updateBackground()
 void ClanQuestMenu::showPanels()
 {
     const bool hasClan = world().hasClan();
-    const ClanQuestState state = hasClan ? world().getClanData().questState : ClanQuestState::None;
-    startButton_->setVisible(leadsClanQuests() && state == ClanQuestState::None);
-    greyStartButton_->setVisible(leadsClanQuests() && state == ClanQuestState::CoolingDown);
+    const ClanQuestState state = hasClan ? world().getClanData().questState : ClanQuestState::NONE;
+    startButton_->setVisible(leadsClanQuests() && state == ClanQuestState::NONE);
+    greyStartButton_->setVisible(leadsClanQuests() && state == ClanQuestState::COOLING_DOWN);
     waitingLabel_->setVisible(hasClan && !leadsClanQuests() && !questIsRunning());
     view_->setVisible(questIsRunning());
     status_->setVisible(hasClan);
@@ -247,7 +247,7 @@ void ClanQuestMenu::setList()
 
 bool ClanQuestMenu::updatePerSec()
 {
-    if (!world().hasClan() || world().getClanData().questState == ClanQuestState::None)
+    if (!world().hasClan() || world().getClanData().questState == ClanQuestState::NONE)
         return false;
     const std::int64_t secondsLeft = world().getClanData().questTime - now();
     if (secondsLeft <= 0 && !areClanQuestEggsClaimable()) {

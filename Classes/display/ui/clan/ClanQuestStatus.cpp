@@ -57,8 +57,8 @@ ClanQuestStatus::ClanQuestStatus()
 
 void ClanQuestStatus::show(const records::OwnClan& clan)
 {
-    const bool isIdle = clan.questState == ClanQuestState::None;
-    const bool isRunning = clan.questState == ClanQuestState::Running;
+    const bool isIdle = clan.questState == ClanQuestState::NONE;
+    const bool isRunning = clan.questState == ClanQuestState::RUNNING;
     timeBar_->setOpacity(isIdle ? kDimmed : 255);
     time_->setVisible(!isIdle);
     timerTitle_->setVisible(!isIdle);
@@ -75,7 +75,7 @@ void ClanQuestStatus::showTimeLeft(std::int64_t seconds, ClanQuestState state)
 {
     time_->setVisible(seconds > 0);
     time_->setText(kit::clockText(seconds));
-    time_->setTextColor(state == ClanQuestState::Running && seconds < kUrgentSeconds ? kUrgentColor : colors::kWhite);
+    time_->setTextColor(state == ClanQuestState::RUNNING && seconds < kUrgentSeconds ? kUrgentColor : colors::kWhite);
 }
 
 void ClanQuestStatus::showProgress(const records::OwnClan& clan)

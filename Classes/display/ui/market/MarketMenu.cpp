@@ -44,12 +44,12 @@ void showSlot(MarketSlot& tile, const records::OwnMarketSlot& slot)
 {
     tile.setSlotId(slot.slotId);
     switch (slot.getState()) {
-    case MarketSlotState::Empty: return tile.goToEmptyState();
-    case MarketSlotState::OnSale:
+    case MarketSlotState::EMPTY: return tile.goToEmptyState();
+    case MarketSlotState::ON_SALE:
         return tile.goToShowProductState(slot.productId, shownLevel(slot), slot.count, slot.price);
-    case MarketSlotState::Finished:
+    case MarketSlotState::FINISHED:
         return tile.goToReadyToClaimState(slot.productId, shownLevel(slot), slot.count, slot.price);
-    case MarketSlotState::CoolingDown:
+    case MarketSlotState::COOLING_DOWN:
         return tile.goToCoolDownState(slot.readyForPutTime - utils::commonutils::getTimeStamp());
     }
 }

@@ -20,9 +20,9 @@ using gameplay::WorldState;
 void showSlot(MarketSlot& tile, const records::OwnMarketSlot& slot)
 {
     tile.setSlotId(slot.slotId);
-    if (slot.getState() == records::MarketSlotState::OnSale)
+    if (slot.getState() == records::MarketSlotState::ON_SALE)
         tile.goToShowProductState(slot.productId, slot.level, slot.count, slot.price);
-    else if (slot.getState() == records::MarketSlotState::Finished)
+    else if (slot.getState() == records::MarketSlotState::FINISHED)
         tile.goToSoldState(slot.productId, slot.level, slot.count, slot.price);
     else
         nolv_assert("invalid other player market slot state");

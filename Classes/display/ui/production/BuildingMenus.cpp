@@ -45,7 +45,7 @@ ProcessingResource growthOn(unsigned buildingId)
 
 bool hasProductToCollect(unsigned factoryId)
 {
-    const auto isReady = [](const FactoryProduct& order) { return order.state == OrderState::Ready; };
+    const auto isReady = [](const FactoryProduct& order) { return order.state == OrderState::READY; };
     return std::ranges::any_of(world().getFactoryResources(factoryId), isReady) && world().getStorageFreeSpace() > 0;
 }
 
@@ -102,13 +102,13 @@ void BuildingMenus::closeAllBuildingBoundMenus(const Node* spared)
 void BuildingMenus::openAtGarden(const Tap& tap)
 {
     switch (world().getGardenState(tap.buildingId, getTimeStamp())) {
-    case GardenState::Empty:
+    case GardenState::EMPTY:
         show(*crop_, tap);
         dispatchEvent(events::CropMenuOpenedEvent{tap.buildingId});
         break;
-    case GardenState::Growing: openProgressMenu(tap, cropWait(tap.buildingId)); break;
-    case GardenState::Ripe: openHarvestMenu(tap, HarvestMenu::Tool::SICKLE); break;
-    case GardenState::Withered:
+    case GardenState::GROWING: openProgressMenu(tap, cropWait(tap.buildingId)); break;
+    case GardenState::RIPE: openHarvestMenu(tap, HarvestMenu::Tool::SICKLE); break;
+    case GardenState::WITHERED:
         openHarvestMenu(tap, HarvestMenu::Tool::SICKLE);
         harvest_->showWand();
         break;
@@ -118,12 +118,12 @@ void BuildingMenus::openAtGarden(const Tap& tap)
 void BuildingMenus::openAtTree(const Tap& tap, const std::string& itemId)
 {
     switch (world().getTreeState(tap.buildingId, getTimeStamp())) {
-    case TreeState::Bare:
+    case TreeState::BARE:
         tree_->setParams(itemId);
         show(*tree_, tap);
         break;
-    case TreeState::Growing: openProgressMenu(tap, fruitWait(tap.buildingId)); break;
-    case TreeState::Ripe: openHarvestMenu(tap, HarvestMenu::Tool::HAND); break;
+    case TreeState::GROWING: openProgressMenu(tap, fruitWait(tap.buildingId)); break;
+    case TreeState::RIPE: openHarvestMenu(tap, HarvestMenu::Tool::HAND); break;
     }
 }
 

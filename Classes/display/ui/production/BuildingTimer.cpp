@@ -30,7 +30,7 @@ void BuildingTimer::go()
 void BuildingTimer::updateTime()
 {
     const auto orders = gameplay::WorldState::getInstance().getFactoryResources(buildingId_);
-    const auto running = std::ranges::find(orders, records::OrderState::Processing, &records::FactoryProduct::state);
+    const auto running = std::ranges::find(orders, records::OrderState::PROCESSING, &records::FactoryProduct::state);
     if (running == orders.end())
         return;
     const int duration = data::GameData::getInstance().getFactoryProduct(running->typeId)->processTime;

@@ -172,10 +172,10 @@ void FactoryMenu::refreshQueue()
 
     // Asking for the orders may finish one and so come back here. Nothing is shown until all is gathered.
     for (const records::FactoryProduct& order : world.getFactoryResources(factoryId_)) {
-        if (order.state == records::OrderState::Ready)
+        if (order.state == records::OrderState::READY)
             continue;
         contents.productIds.push_back(order.typeId);
-        if (order.state == records::OrderState::Processing) {
+        if (order.state == records::OrderState::PROCESSING) {
             runningDuration_ = catalogue.getFactoryProduct(order.typeId)->processTime;
             runningEnd_ = order.startTime + runningDuration_;
             contents.skipPrice = world.getFactoryProductRainbowSkip(factoryId_);

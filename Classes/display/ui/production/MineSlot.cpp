@@ -120,21 +120,21 @@ MineSlot::State MineSlot::currentState(const data::MinePlan& plan) const
     const WorldState& world = WorldState::getInstance();
     if (world.getLevel() < plan.requiredLevel)
         return State::LOCKED;
-    return world.getMinePlanState(planId_) == MinePlanState::Running ? State::RUNNING : State::STARTABLE;
+    return world.getMinePlanState(planId_) == MinePlanState::RUNNING ? State::RUNNING : State::STARTABLE;
 }
 
 bool MineSlot::updatePerSec()
 {
     const WorldState& world = WorldState::getInstance();
     const MinePlanState planState = world.getMinePlanState(planId_);
-    if (planState == MinePlanState::Running) {
+    if (planState == MinePlanState::RUNNING) {
         valueLabel_->setText(kit::clockText(world.getMinePlanEndTime(planId_) - utils::commonutils::getTimeStamp()));
         kit::fitWidth(*valueLabel_, kValueWidth);
         skipPriceLabel_->setText(std::to_string(world.getMinePlanRainbowSkip(planId_)));
         return true;
     }
     // The output may have been collected since the last tick, which leaves nothing to announce.
-    if (planState == MinePlanState::Ready)
+    if (planState == MinePlanState::READY)
         dispatchEvent(events::MinePlanReadyEvent{planId_});
     setParams();
     return false;

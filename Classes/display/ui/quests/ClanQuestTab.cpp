@@ -30,17 +30,17 @@ bool isClanQuestIn(ClanQuestState state)
 
 bool hasShareToSubmit(const records::OwnClan& clan)
 {
-    return clan.questState == ClanQuestState::Running && !clan.quest.items.empty();
+    return clan.questState == ClanQuestState::RUNNING && !clan.quest.items.empty();
 }
 
 bool waitsToStartNext(const records::OwnClan& clan)
 {
-    return clan.questState == ClanQuestState::CoolingDown && gameplay::leadsClanQuests();
+    return clan.questState == ClanQuestState::COOLING_DOWN && gameplay::leadsClanQuests();
 }
 
 std::string noticeFor(const records::OwnClan& clan)
 {
-    if (clan.questState != ClanQuestState::Running)
+    if (clan.questState != ClanQuestState::RUNNING)
         return gameplay::leadsClanQuests() ? "" : kit::text("clan_quest_menu_not_started_bottom_title");
     if (hasShareToSubmit(clan))
         return "";
@@ -94,9 +94,9 @@ void ClanQuestTab::updateClanQuest()
     else
         hideQuest();
     setNotice(noticeFor(clan));
-    startButton_->setVisible(clan.questState == ClanQuestState::None && gameplay::leadsClanQuests());
+    startButton_->setVisible(clan.questState == ClanQuestState::NONE && gameplay::leadsClanQuests());
     greyStartButton_->setVisible(waitsToStartNext(clan));
-    detailsButton_->setVisible(clan.questState == ClanQuestState::Running);
+    detailsButton_->setVisible(clan.questState == ClanQuestState::RUNNING);
 
     setTimerTitle(timerTitleFor(clan));
     showTimeLeft(clan.questTime);
@@ -106,14 +106,14 @@ void ClanQuestTab::updateClanQuest()
 void ClanQuestTab::fetchShare()
 {
     WorldState& world = WorldState::getInstance();
-    if (isClanQuestIn(ClanQuestState::Running) && world.getClanQuest().items.empty())
+    if (isClanQuestIn(ClanQuestState::RUNNING) && world.getClanQuest().items.empty())
         world.updateClanQuestFromServer();
     updateClanQuest();
 }
 
 void ClanQuestTab::fetchClan()
 {
-    if (!isClanQuestIn(ClanQuestState::None))
+    if (!isClanQuestIn(ClanQuestState::NONE))
         return;
     WorldState::getInstance().updateOwnClanDataFromServer([tab = WeakRef<ClanQuestTab>(this)] {
         if (tab)

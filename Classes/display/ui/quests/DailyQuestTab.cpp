@@ -19,7 +19,7 @@ constexpr const char* kCountdown = "countdown";
 /// The login does not bring the daily quest; it is first asked for when the tab is chosen.
 bool isAwaited()
 {
-    return WorldState::getInstance().getCurrentDailyQuest().state == DailyQuestState::None &&
+    return WorldState::getInstance().getCurrentDailyQuest().state == DailyQuestState::NONE &&
            core::Config::getInstance().online;
 }
 
@@ -36,7 +36,7 @@ DailyQuestTab::DailyQuestTab() : QuestPanel("daily_quest_submit_button", 30)
 void DailyQuestTab::onDailyQuestChanged()
 {
     const records::DailyQuest& quest = WorldState::getInstance().getCurrentDailyQuest();
-    const bool isOpen = quest.state == DailyQuestState::Open;
+    const bool isOpen = quest.state == DailyQuestState::OPEN;
     setNotice(isOpen ? "" : kit::text(isAwaited() ? "loading" : "daily_quest_done"));
     setTimerTitle(isOpen ? kit::text("clan_quest_active_timer_label") : "");
     if (!isOpen)
@@ -71,7 +71,7 @@ void DailyQuestTab::updateDailyQuestPerSec()
 {
     WorldState& world = WorldState::getInstance();
     const records::DailyQuest& quest = world.getCurrentDailyQuest();
-    if (quest.state == DailyQuestState::Closed || showTimeLeft(quest.expireTime) > 0)
+    if (quest.state == DailyQuestState::CLOSED || showTimeLeft(quest.expireTime) > 0)
         return;
     stopCountdown();
     if (core::Config::getInstance().online)
