@@ -23,7 +23,7 @@ inline constexpr std::size_t kPosition = 1;
 inline constexpr std::size_t kProduct = 2;
 inline constexpr std::size_t kStartTime = 3;
 inline constexpr std::size_t kOutcomeXp = 4;
-}
+} // namespace plot
 
 namespace slot_building {
 inline constexpr std::size_t kServerId = 0;
@@ -31,7 +31,7 @@ inline constexpr std::size_t kItem = 1;
 inline constexpr std::size_t kBuildStart = 2;
 inline constexpr std::size_t kPosition = 3;
 inline constexpr std::size_t kSlotCount = 4;
-}
+} // namespace slot_building
 
 namespace production_slot {
 inline constexpr std::size_t kId = 0;
@@ -39,13 +39,13 @@ inline constexpr std::size_t kProduct = 1;
 inline constexpr std::size_t kStartTime = 2;
 inline constexpr std::size_t kSettable = 3;
 inline constexpr std::size_t kOutcomeXp = 4;
-}
+} // namespace production_slot
 
 namespace decoration {
 inline constexpr std::size_t kServerId = 0;
 inline constexpr std::size_t kItem = 1;
 inline constexpr std::size_t kPosition = 2;
-}
+} // namespace decoration
 
 struct PlacedItem
 {

@@ -78,7 +78,9 @@ void readOrders(const Json& slots, const Building& factory, WorldStateData& farm
 {
     std::vector<Work> queue = readAllWork(slots);
     // A skip moves a start far back, so finished work is put in the order of its ends.
-    std::ranges::stable_sort(queue, {}, [](const Work& work) { return std::pair{!work.isDone(), work.recordedTime()}; });
+    std::ranges::stable_sort(queue, {}, [](const Work& work) {
+        return std::pair{!work.isDone(), work.recordedTime()};
+    });
     OrderState unfinished = OrderState::PROCESSING;
     for (const Work& work : queue) {
         const OrderState state = work.isDone() ? OrderState::READY : std::exchange(unfinished, OrderState::QUEUED);

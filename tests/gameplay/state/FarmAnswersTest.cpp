@@ -103,7 +103,7 @@ TEST_F(LoginAnswer, MarketSlotStatesDependOnTheClock)
     const std::tuple<int, int, MarketSlotState> cases[]{
         {1, 1001, MarketSlotState::COOLING_DOWN}, {1, 1000, MarketSlotState::EMPTY},
         {2, 1001, MarketSlotState::ON_SALE},      {2, 1000, MarketSlotState::FINISHED},
-        {3, 1001, MarketSlotState::FINISHED},    {9, 1001, MarketSlotState::EMPTY}};
+        {3, 1001, MarketSlotState::FINISHED},     {9, 1001, MarketSlotState::EMPTY}};
     for (const auto& [serverState, time, state] : cases) {
         login.data["marketSlots"] = "[{'slotId':5000000000,'productId':11,'level':1,'price':5,'count':1,'state':" +
                                     std::to_string(serverState) + ",'expireTime':" + std::to_string(time) +

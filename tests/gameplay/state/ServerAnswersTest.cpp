@@ -78,7 +78,8 @@ TEST_F(WorldStateOnline, AMemberListThatArrivesAfterLeavingIsIgnored)
     joinClan();
     world().loadOwnClanMembmers();
     world().leaveClan();
-    serve("get_clan_members_info", "[{'playerId':43,'nickname':'Sara','level':3,'specialProductId':11,'reputation':8,'role':2}]");
+    serve("get_clan_members_info",
+          "[{'playerId':43,'nickname':'Sara','level':3,'specialProductId':11,'reputation':8,'role':2}]");
     EXPECT_FALSE(world().hasClan());
     EXPECT_THAT(world().getClanMembers(), IsEmpty());
     EXPECT_THAT(assertions.take(), IsEmpty());
@@ -89,7 +90,8 @@ TEST_F(WorldStateOnline, AStallThatIsLoadedAgainReplacesItsOffers)
     for (const std::string price : {"60", "45"}) {
         world().loadOtherPlayerMarket(43, counting(successes));
         serve("get_other_player_market", "[{'slotId':5,'expireTime':9000,'readyForPutTime':0,'productId':12,'level':4,"
-                                         "'count':2,'state':2,'price':" + price + "}]");
+                                         "'count':2,'state':2,'price':" +
+                                             price + "}]");
     }
     EXPECT_EQ(world().getOtherPlayeMarketSlot(5).price, 45);
     EXPECT_EQ(successes, 2);
@@ -98,7 +100,8 @@ TEST_F(WorldStateOnline, AStallThatIsLoadedAgainReplacesItsOffers)
 TEST_F(WorldStateOnline, EachClanLeaderboardIsKeptApart)
 {
     const auto listOf = [](const std::string& name) {
-        return "[{'id':9,'name':'" + name + "','goldenEgg':4,'memberCount':2,'firstFlagPart':1,'secondFlagPart':2,"
+        return "[{'id':9,'name':'" + name +
+               "','goldenEgg':4,'memberCount':2,'firstFlagPart':1,'secondFlagPart':2,"
                "'thirdFlagPart':3,'level':1,'membershipStatus':2}]";
     };
     world().updateClanLeaderboard();
