@@ -33,6 +33,7 @@ constexpr Layout kLayouts[] = {
 };
 
 constexpr float kNameY = 20;
+constexpr float kNameHeight = 44;
 constexpr float kCountY = -15;
 constexpr float kCountGap = 4;
 constexpr float kRankX = 280;
@@ -80,6 +81,11 @@ PlayerAvatar::PlayerAvatar(TYPE type) : nameWidth_(kLayouts[type].nameWidth)
     else if (type == PROFILE_HEADER)
         addOwnCounts();
     setPattern(kDefaults.backgroundId);
+}
+
+std::string PlayerAvatar::stickerPicture(int id)
+{
+    return GameData::getInstance().getAvatarPartTextureName(knownOr(kDefaults.foregroundId, AVATAR_PART_TYPE::STICKER, id));
 }
 
 Label* PlayerAvatar::addCount(const std::string& icon, float right)
@@ -178,7 +184,7 @@ void PlayerAvatar::setSticker(int id)
 void PlayerAvatar::setPlayerName(const std::string& name)
 {
     name_->setText(name);
-    kit::fitWidth(*name_, nameWidth_);
+    kit::fitInto(*name_, {nameWidth_, kNameHeight});
 }
 
 void PlayerAvatar::setLevel(int level)

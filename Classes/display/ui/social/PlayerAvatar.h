@@ -21,6 +21,9 @@ public:
 
     explicit PlayerAvatar(TYPE type);
 
+    /// The picture of a sticker, or of the default one.
+    static std::string stickerPicture(int id);
+
     /// Fills a `LIST_ROW`.
     void setParams(int patternId, int colorId, int stickerId, const std::string& name, int level, int credit,
                    const std::string& specialty, const std::string& centreText);

@@ -1,0 +1,62 @@
+#include "display/ui/social/ReceivedProductsGrid.h"
+
+#include "core/events/ResourceEvents.h"
+#include "data/GameData.h"
+#include "display/events/PopupMessages.h"
+#include "display/ui/kit/Lists.h"
+#include "display/ui/kit/Touches.h"
+#include "display/ui/widgets/ReceivedProductsMenuSlot.h"
+#include "gameplay/WorldState.h"
+
+namespace verdalune::display::ui {
+namespace {
+
+constexpr kit::Grid kGrid{.first = {45.5f, 43}, .pitch = {88, 88}, .columns = 7, .rowHeight = 90, .minimumHeight = 330};
+constexpr float kInfoBoxGap = 20;
+
+void showInfoBox(ReceivedProductsMenuSlot& slot)
+{
+    if (!slot.showsProduct())
+        return;
+    const Rect box = slot.cascadeBox();
+    dispatchEvent(
+        messages::ShowProductInfoBoxMessage{slot.getIcon().productId, {box.centre().x, box.maxY() + kInfoBoxGap}});
+}
+
+} // namespace
+
+ReceivedProductsGrid::ReceivedProductsGrid(const Rect& area)
+{
+    ScrollView* view = kit::scrollArea(*this, area);
+    for (int i = 0; i < data::GameData::getInstance().getReceivedProductsMaxSlotCount(); ++i)
+        addSlot(view->content());
+    kit::layOut(*view, kGrid);
+    addListener<events::RECEIVED_PRODUCTS_CHANGED>([this] { refill(); });
+    refill();
+}
+
+void ReceivedProductsGrid::addSlot(Node& parent)
+{
+    auto* slot = parent.add<ReceivedProductsMenuSlot>();
+    kit::whileHeld(*slot, [slot] { showInfoBox(*slot); }, [] { dispatchEvent(messages::HIDE_PRODUCT_INFO_BOX{}); });
+    slots_.push_back(slot);
+}
+
+void ReceivedProductsGrid::refill()
+{
+    using enum ReceivedProductsMenuSlot::ALTERNATE_DISPLAY_MODE;
+    const auto& world = gameplay::WorldState::getInstance();
+    auto slot = slots_.begin();
+    for (const auto& product : world.getReceivedProducts()) {
+        for (int unit = 0; unit < product.count && slot != slots_.end(); ++unit)
+            (*slot++)->setParams(product.productId, product.level);
+    }
+    while (slot != slots_.end() && slot - slots_.begin() < world.getReceivedProducsCapacity())
+        (*slot++)->setParams(EMPTY);
+    if (slot != slots_.end())
+        (*slot++)->setParams(BUY_SLOT);
+    while (slot != slots_.end())
+        (*slot++)->setParams(LOCKED);
+}
+
+} // namespace verdalune::display::ui
