@@ -19,7 +19,7 @@ import {
   tasksDone,
   weekOf,
 } from '../rules/clan.js';
-import { Feed, addToFeed, avatarView, profileView } from '../rules/player.js';
+import { Feed, addClanNewsToFeed, avatarView, profileView } from '../rules/player.js';
 import { pay } from '../rules/resources.js';
 import { tendClan, welcomeToClan } from '../world/neighbours.js';
 import { donationView } from './clanLife.js';
@@ -60,11 +60,6 @@ const livingClans = (store) => store.clans.all().filter(({ members }) => members
 
 function namedClan(context, clanId) {
   return clanId === 0 ? membership(context).clan : check(context.store.clans.get(clanId), 'clan_not_found');
-}
-
-function addClanNewsToFeed(context, target, type, { id, name, flag }) {
-  const metaData = { Name: name, ClanId: id, FirstFlagPart: flag[0], SecondFlagPart: flag[1], ThirdFlagPart: flag[2] };
-  addToFeed(context, target, type, JSON.stringify(metaData));
 }
 
 const tellApplicant = ({ send }, playerId, type) => send([playerId], 'private_message', { playerId, type });

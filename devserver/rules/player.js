@@ -96,6 +96,11 @@ export function addToFeed({ player, now }, target, type, metaData = null) {
   target.feed = [entry, ...target.feed].slice(0, FEED_LENGTH);
 }
 
+export function addClanNewsToFeed(context, target, type, { id, name, flag }) {
+  const metaData = { Name: name, ClanId: id, FirstFlagPart: flag[0], SecondFlagPart: flag[1], ThirdFlagPart: flag[2] };
+  addToFeed(context, target, type, JSON.stringify(metaData));
+}
+
 export const profileView = (player) => ({
   playerId: player.id,
   level: player.level,

@@ -2,6 +2,7 @@ import { catalogue } from '../catalogue.js';
 import { check, fields } from '../input.js';
 import { Membership, Role, enrol, foundClan, startQuest } from '../rules/clan.js';
 import { markSold, putOnSale } from '../rules/market.js';
+import { Feed, addClanNewsToFeed, addToFeed } from '../rules/player.js';
 import { addReceived } from '../rules/stock.js';
 import { endOfDay } from '../rules/time.js';
 import { build, clearLand, setLevel, setStock } from '../world/estate.js';
@@ -37,6 +38,15 @@ function openStall({ now }, player, offers) {
   });
 }
 
+function tellNews({ store, now }, player, news) {
+  for (const { type, from, ago = 0, clan, product } of news.toReversed()) {
+    const doer = { player: from ? check(store.players.get(from), 'player_not_found') : player, now: now - ago };
+    const code = check(Feed[type], 'invalid_feed');
+    if (clan) addClanNewsToFeed(doer, player, code, check(store.clans.get(clan), 'clan_not_found'));
+    else addToFeed(doer, player, code, product ? String(idOf(product)) : null);
+  }
+}
+
 /** What each override does, in the order in which they are applied. */
 const OVERRIDES = {
   name: (_, player, name) => (player.name = name),
@@ -63,6 +73,7 @@ const OVERRIDES = {
   missions: ({ now }, player, progress) => (player.missions = { deadline: endOfDay(now), progress }),
   offers: openStall,
   friends: ({ store }, player, ids) => (player.friends = ids.map((playerId) => ({ id: store.nextId(), playerId }))),
+  feed: tellNews,
   clan: joinClan,
 };
 

@@ -37,9 +37,7 @@ void AvatarPartButton::addPicture()
 {
     const auto& catalogue = data::GameData::getInstance();
     switch (part_.type) {
-    case data::AVATAR_PART_TYPE::STICKER:
-        kit::sprite(*this, catalogue.getAvatarPartTextureName(part_.id));
-        break;
+    case data::AVATAR_PART_TYPE::STICKER: kit::sprite(*this, catalogue.getAvatarPartTextureName(part_.id)); break;
     case data::AVATAR_PART_TYPE::COLOR:
         kit::plate(*this, "ui/color_button.png", kTileSize)->setColor(catalogue.getAvatarColorValue(part_.id));
         break;

@@ -81,7 +81,8 @@ void EditAvatarMenu::addButtons(Node& frame)
 {
     Sprite* back = kit::sprite(frame, "ui/market_back_btn.png", {7, -7}, kit::kTopLeft);
     back->setName("edit_avatar_close_button");
-    kit::onTap(*back, [this] { closeMenu(); }, kit::kGreyPress);
+    kit::onTap(
+        *back, [this] { closeMenu(); }, kit::kGreyPress);
 
     Node* button = kit::plate(frame, "ui/big_orange_btn_2.png", {138, 64}, {kFrameSize.width / 2, -575});
     button->setName("edit_avatar_submit_button");
@@ -121,12 +122,9 @@ void EditAvatarMenu::onPartButtonClick(AvatarPartButton& tile)
 void EditAvatarMenu::choose(const data::AvatarPart& part)
 {
     switch (part.type) {
-    case AVATAR_PART_TYPE::PATTERN:
-        return preview_->setPattern(part.id);
-    case AVATAR_PART_TYPE::STICKER:
-        return preview_->setSticker(part.id);
-    case AVATAR_PART_TYPE::COLOR:
-        return preview_->setColor(part.id);
+    case AVATAR_PART_TYPE::PATTERN: return preview_->setPattern(part.id);
+    case AVATAR_PART_TYPE::STICKER: return preview_->setSticker(part.id);
+    case AVATAR_PART_TYPE::COLOR: return preview_->setColor(part.id);
     }
 }
 

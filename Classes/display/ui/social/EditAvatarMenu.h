@@ -12,8 +12,8 @@ class FloatingText;
 class AvatarPartButton;
 class PlayerAvatar;
 
-/// Where the player composes their avatar of a sticker, a colour and a pattern, and buys parts for it. The preview holds
-/// the choice, which is forgotten unless it is submitted.
+/// Where the player composes their avatar of a sticker, a colour and a pattern, and buys parts for it. The preview
+/// holds the choice, which is forgotten unless it is submitted.
 class EditAvatarMenu : public Menu
 {
 public:

@@ -85,7 +85,8 @@ PlayerAvatar::PlayerAvatar(TYPE type) : nameWidth_(kLayouts[type].nameWidth)
 
 std::string PlayerAvatar::stickerPicture(int id)
 {
-    return GameData::getInstance().getAvatarPartTextureName(knownOr(kDefaults.foregroundId, AVATAR_PART_TYPE::STICKER, id));
+    return GameData::getInstance().getAvatarPartTextureName(
+        knownOr(kDefaults.foregroundId, AVATAR_PART_TYPE::STICKER, id));
 }
 
 Label* PlayerAvatar::addCount(const std::string& icon, float right)
@@ -103,6 +104,8 @@ void PlayerAvatar::addListParts()
     rank_ = kit::label(*this, "", kit::outlined(23), {kRankX, 0});
     rankUp_ = kit::sprite(*this, "ui/specialty/specialty_menu_item_level_up.png", {kRankX, 24});
     rankDown_ = kit::sprite(*this, "ui/specialty/specialty_menu_item_level_down.png", {kRankX, -24});
+    rankUp_->setName("rank_up");
+    rankDown_->setName("rank_down");
     rankUp_->setVisible(false);
     rankDown_->setVisible(false);
 }

@@ -38,7 +38,8 @@ ReceivedProductsGrid::ReceivedProductsGrid(const Rect& area)
 void ReceivedProductsGrid::addSlot(Node& parent)
 {
     auto* slot = parent.add<ReceivedProductsMenuSlot>();
-    kit::whileHeld(*slot, [slot] { showInfoBox(*slot); }, [] { dispatchEvent(messages::HIDE_PRODUCT_INFO_BOX{}); });
+    kit::whileHeld(
+        *slot, [slot] { showInfoBox(*slot); }, [] { dispatchEvent(messages::HIDE_PRODUCT_INFO_BOX{}); });
     slots_.push_back(slot);
 }
 
@@ -48,8 +49,8 @@ void ReceivedProductsGrid::refill()
     const auto& world = gameplay::WorldState::getInstance();
     auto slot = slots_.begin();
     for (const auto& product : world.getReceivedProducts()) {
-        for (int unit = 0; unit < product.count && slot != slots_.end(); ++unit)
-            (*slot++)->setParams(product.productId, product.level);
+        for (unsigned unit = 0; unit < product.count && slot != slots_.end(); ++unit)
+            (*slot++)->setParams(product.typeId, product.level);
     }
     while (slot != slots_.end() && slot - slots_.begin() < world.getReceivedProducsCapacity())
         (*slot++)->setParams(EMPTY);

@@ -1,9 +1,9 @@
 #include "display/ui/social/SocialFeedSlot.h"
 
+#include "data/GameData.h"
 #include "display/ui/clan/ClanFlag.h"
 #include "display/ui/kit/Text.h"
 #include "display/ui/social/PlayerAvatar.h"
-#include "data/GameData.h"
 #include "utils/commonutils.h"
 
 namespace verdalune::display::ui {

@@ -195,7 +195,8 @@ void SocialMenu::addSideTab(Page page, Node* content, const std::string& name, c
 {
     Node* body = kit::plate(*this, "ui/social_menu_top_tab.png", {84, 84}, {kSideTabLeft, top}, kit::kTopLeft);
     body->setName(name);
-    kit::onTap(*body, [this, page] { goToReceivedProductsTab(page); }, {.scale = 1, .greys = false, .actsAtOnce = true});
+    kit::onTap(*body, [this, page] { goToReceivedProductsTab(page); },
+               {.scale = 1, .greys = false, .actsAtOnce = true});
 
     Node* face = kit::group(*this, body->boundingBox().centre());
     kit::plate(*face, "ui/social_menu_top_tab_highlight.png", {74, 74});
