@@ -97,10 +97,11 @@ void donationRequested(const ClanMessage& message)
     Line line = message.memberLine(message.content()["message"].asString(), CLAN_CHAT_ENTRY_TYPE::DONATION_REQUEST);
     const DonationRequest request{
         static_cast<int>(line.playerId), line.name, line.role, line.text, line.time, kDonationSlots, {}};
-    line.time = now();
-    dispatchEvent(line);
+    // The new row reads its units from the stored request, which must not be the member's earlier one.
     if (!message.isAboutThePlayer())
         world().addRequestDonation(request);
+    line.time = now();
+    dispatchEvent(line);
 }
 
 void productDonated(const ClanMessage& message)

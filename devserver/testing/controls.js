@@ -30,7 +30,7 @@ export class TestControls {
     player: (body) => this.#game.transact((context) => preparePlayer(context, body ?? {})),
     fail: (body) => {
       const { operation, status = 500, msg = 'test_failure', text = JSON.stringify({ msg }) } = body ?? {};
-      this.#mishaps.push({ operation, outcome: { status, text } });
+      this.#mishaps.push({ operation, outcome: { status, text }, delay: body?.milliseconds });
     },
     delay: (body) => void this.#mishaps.push({ operation: body?.operation, delay: fields(body).int('milliseconds') }),
     'drop-sockets': () => this.#sockets.dropAll(),

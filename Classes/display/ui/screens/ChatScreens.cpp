@@ -1,8 +1,24 @@
+#include "core/events/MenuMessages.h"
 #include "display/ui/UiManager.h"
+#include "display/ui/clan/chat/ClanChatMenu.h"
+#include "display/ui/clan/chat/DonationMessagePopup.h"
+#include "display/ui/clan/chat/DonationProductSelectMenu.h"
 #include "display/ui/screens/Screens.h"
 
 namespace verdalune::display::ui::screens {
 
-void addChatScreens(UiManager&) {}
+void addChatScreens(UiManager& ui)
+{
+    ui.add<ClanChatMenu>(Row::CLAN_CHAT_MENU);
+
+    auto* productMenu = ui.addHidden<DonationProductSelectMenu>(Row::DONATION_PRODUCT_SELECT_MENU);
+    ui.addListener<messages::OPEN_DONATION_PRODUCT_SELECT_MENU>([productMenu](const auto& message) {
+        productMenu->openMenu();
+        productMenu->setReceiverPlayerID(message.receiverPlayerId);
+    });
+
+    auto* messagePopup = ui.addHidden<DonationMessagePopup>(Row::DONATION_MESSAGE_POPUP);
+    ui.addListener<messages::OPEN_DONATION_MESSAGE_POPUP>([messagePopup] { messagePopup->openMenu(); });
+}
 
 } // namespace verdalune::display::ui::screens
