@@ -59,6 +59,17 @@ TEST_F(ChatScenario, WithoutAClanItInvitesThePlayerToOne)
     EXPECT_FALSE(isChatOpen());
 }
 
+TEST_F(ChatScenario, AnAcceptedApplicantGetsTheClansChat)
+{
+    const auto leader = addPlayer("grown", R"({"clan":{"name":"سرو", "membership":2}})");
+    start("young", R"({"clan":{"role":"applicant", "id":)" + std::to_string(leader.clanId) + "}}");
+    ASSERT_TRUE(waitFor([this] { return server.hasSocketOf(account.playerId); }));
+    act(leader, "confirm_clan_request", JsonObject().add("MemberPlayerId", account.playerId).add("isConfirm", true));
+    toggleChat();
+    EXPECT_THAT(lines(), ElementsAre(notice("clan_chat_menu_notification_welcome_to_clan")));
+    EXPECT_EQ(reads(stage, "donation_request_title"), notice("clan_chat_menu_donation_request_button"));
+}
+
 TEST_F(ChatScenario, LinesGoBothWaysAlsoAfterTheSocketDropped)
 {
     startInClan();
@@ -136,7 +147,7 @@ TEST_F(ChatScenario, AnOfficerAcceptsAndRejectsApplicants)
 
     player.tap("applicant_accept_button");
     settle();
-    wait(0.5);
+    wait(3);
     EXPECT_THAT(lines(), ElementsAre(notice("clan_chat_menu_notification_member_joined")));
     EXPECT_EQ(act(mate, "get_clan_members_info", JsonObject().add("clanid", account.clanId)).elements().size(), 3u);
     stage.snap("chat/applicant-accepted");

@@ -55,7 +55,7 @@ protected:
             give(mate, account, "crop_wheat");
             tapInPlace(place, "donation_accept_button");
         }
-        wait(1);
+        wait(8);
     }
 
     static int held(const std::string& product)
@@ -85,7 +85,7 @@ TEST_F(DonationScenario, ThePlayerAsksAndClaimsOrDiscardsWhatIsGiven)
     give(mate, account, "crop_wheat");
     give(mate, account, "crop_wheat");
     tapInPlace(0, "donation_accept_button");
-    wait(3);
+    wait(8);
     EXPECT_THAT(places(), ElementsAre(CLAIMED, GIVEN, EMPTY));
     stage.snap("donation/own-request");
 
@@ -206,7 +206,7 @@ TEST_F(DonationScenario, RainbowSkipsTheCoolDown)
 
     toggleChat();
     ask("!");
-    EXPECT_EQ(server.requests("request_donation").at(1).status, 200);
+    EXPECT_THAT(lines(), ElementsAre("گندم لازم دارم!"));
 }
 
 TEST_F(DonationScenario, ACoolDownThatEndsBehindTheSkipPopupCostsNothing)

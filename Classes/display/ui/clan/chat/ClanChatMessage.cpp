@@ -15,6 +15,7 @@ constexpr float kHeaderY = -22;
 constexpr float kBadgeRight = -8;
 constexpr float kNameRight = -45;
 constexpr Size kNameRoom{175, 32};
+constexpr kit::TextStyle kNameText = kit::plain(18, {12, 110, 120}).alignedRight();
 constexpr float kTimeLeft = -292;
 
 constexpr float kBodyTop = -42;
@@ -29,10 +30,11 @@ constexpr float kRejectRight = -150;
 
 constexpr Size kDonationFrameSize{275, 165};
 constexpr Vec2 kDonationFrameCorner{-10, -44};
-constexpr Size kPleaBoxSize{260, 40};
-constexpr float kPleaBoxY = 139;
-constexpr Size kPleaRoom{248, 38};
-constexpr Vec2 kFirstSlot{10, 40};
+constexpr Size kPleaBoxSize{260, 44};
+constexpr float kPleaBoxY = 137;
+constexpr Size kPleaRoom{244, 36};
+constexpr Vec2 kFirstSlot{10, 22};
+constexpr Vec2 kFirstSlotAboveButton{10, 38};
 constexpr float kSlotPitch = 90;
 
 } // namespace
@@ -62,8 +64,7 @@ void ClanChatMessage::addHeader()
     if (!badge.empty() && entry_.type != Kind::JOIN_REQUEST)
         kit::sprite(*this, badge, {kBadgeRight, kHeaderY}, kit::kRight)->setName("role_badge");
 
-    const kit::TextStyle nameStyle = kit::TextStyle{16}.withOutline({88, 62, 30}, 2).alignedRight();
-    Node* name = kit::playerLabel(*this, entry_.name.empty() ? "------" : entry_.name, nameStyle, {kNameRight, kHeaderY}, kit::kRight);
+    Node* name = kit::playerLabel(*this, entry_.name.empty() ? "------" : entry_.name, kNameText, {kNameRight, kHeaderY}, kit::kRight);
     name->setName("sender");
     kit::fitInto(*name, kNameRoom);
 
@@ -127,9 +128,11 @@ float ClanChatMessage::addDonationRequest()
     plea->setWrapWidth(kPleaRoom.width);
     kit::fitInto(*plea, kPleaRoom);
 
+    const bool isOwn = entry_.playerId == net::ServerBridge::getInstance().getPlayerId();
+    const Vec2 first = isOwn ? kFirstSlotAboveButton : kFirstSlot;
     for (int place = 0; place < records::kDonationSlots; ++place) {
-        slots_.push_back(frame->add<DonationSlot>(entry_.playerId));
-        slots_.back()->setPosition(kFirstSlot + Vec2(kSlotPitch * static_cast<float>(place), 0));
+        slots_.push_back(frame->add<DonationSlot>(isOwn, entry_.playerId));
+        slots_.back()->setPosition(first + Vec2(kSlotPitch * static_cast<float>(place), 0));
     }
 
     const auto request = gameplay::WorldState::getInstance().findDonationRequestWithPlayerID(entry_.playerId);

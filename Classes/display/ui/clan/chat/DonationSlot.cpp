@@ -6,7 +6,6 @@
 #include "display/ui/kit/Text.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/MechanicCheck.h"
-#include "net/ServerBridge.h"
 
 namespace verdalune::display::ui {
 namespace {
@@ -31,11 +30,6 @@ engine::Action callingForAttention()
 }
 
 } // namespace
-
-DonationSlot::DonationSlot(int requesterId)
-    : requesterId_(requesterId), isOwn_(requesterId == net::ServerBridge::getInstance().getPlayerId())
-{
-}
 
 bool DonationSlot::init()
 {

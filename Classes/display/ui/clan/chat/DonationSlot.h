@@ -17,7 +17,7 @@ public:
         EMPTY,
     };
 
-    explicit DonationSlot(int requesterId);
+    DonationSlot(bool isOwn, int requesterId) : isOwn_(isOwn), requesterId_(requesterId) {}
 
     bool init();
 
@@ -34,8 +34,8 @@ private:
     void handleSlot(bool claimed);
     void discardProduct();
 
-    int requesterId_;
     bool isOwn_;
+    int requesterId_;
     State state_ = State::EMPTY;
     records::ClanDonationSlot unit_;
 
