@@ -27,7 +27,8 @@ protected:
         mateSocket_.emplace(server.url());
         mateSocket_->on("clan_message", [this](const std::string& payload) { mateHeard += payload; });
         mateSocket_->emit("register_user", std::to_string(mate.playerId));
-        ASSERT_TRUE(waitFor([this] { return server.hasSocketOf(account.playerId) && server.hasSocketOf(mate.playerId); }));
+        ASSERT_TRUE(
+            waitFor([this] { return server.hasSocketOf(account.playerId) && server.hasSocketOf(mate.playerId); }));
     }
 
     DevServer::Account addToClan(const std::string& name, const std::string& role)
@@ -40,7 +41,8 @@ protected:
     void mateSays(const std::string& line)
     {
         mateHeard.clear();
-        const JsonObject message = JsonObject().add("clanId", account.clanId).add("type", 1).add("content", JsonObject().add("Message", line));
+        const JsonObject message =
+            JsonObject().add("clanId", account.clanId).add("type", 1).add("content", JsonObject().add("Message", line));
         mateSocket_->emit("send_message_to_clan", message.toString());
         ASSERT_TRUE(waitFor([this] { return mateHeard.find("Message") != std::string::npos; }));
         settle();

@@ -31,7 +31,8 @@ protected:
 
     void receive(const std::string& name, const std::string& text, Kind kind = Kind::MESSAGE, int role = 3)
     {
-        dispatchEvent(messages::AddMessageToChatMenu{mate.playerId, name, text, records::CLAN_MEMBER_ROLE{role}, device.now(), kind});
+        dispatchEvent(messages::AddMessageToChatMenu{mate.playerId, name, text, records::CLAN_MEMBER_ROLE{role},
+                                                     device.now(), kind});
     }
 
     std::string unread() const { return reads(stage, "chat_unread_badge"); }
@@ -161,7 +162,11 @@ TEST_F(ChatScenario, AnAnswerThatOutlivesItsRowDoesNoHarm)
     const EventRecorder<messages::ShowOnScreenTextMessage> flashes;
     const Vec2 button = ui::kit::centreOf(*stage.find("applicant_accept_button"));
     answersComeAtOnce = false;
-    server.control("fail", JsonObject().add("operation", "confirm_clan_request").add("status", 400).add("msg", "members_not_found").add("milliseconds", 500));
+    server.control("fail", JsonObject()
+                               .add("operation", "confirm_clan_request")
+                               .add("status", 400)
+                               .add("msg", "members_not_found")
+                               .add("milliseconds", 500));
     player.tap(button);
     dispatchEvent(messages::REMOVE_ALL_JOIN_REQUEST_FROM_CHAT_MENU{});
     stage.wait(0.5f);
@@ -199,7 +204,8 @@ TEST_F(ChatScenario, AMemberSeesNoApplicantsAndLosesTheChatWithTheClan)
     act(leader, "remove_clan_member", JsonObject().add("MemberPlayerId", account.playerId));
     wait(0.5);
     EXPECT_FALSE(sees(stage, "donation_message_field"));
-    EXPECT_THAT(lines(), ElementsAre(notice("clan_chat_menu_notification_member_removed"), ui::kit::rawText("clan_chat_menu_default_message")));
+    EXPECT_THAT(lines(), ElementsAre(notice("clan_chat_menu_notification_member_removed"),
+                                     ui::kit::rawText("clan_chat_menu_default_message")));
     EXPECT_EQ(reads(stage, "donation_request_title"), notice("clan_chat_menu_no_clan_button_title"));
     stage.snap("chat/removed");
 }
@@ -215,7 +221,9 @@ TEST_F(ChatScenario, ABusyChatKeepsAHundredLinesAndFindsTheRequestBeneathThem)
     ASSERT_EQ(kept.size(), 101u);
     EXPECT_THAT(Texts(kept.end() - 2, kept.end()), ElementsAre("1", "نان"));
 
-    const auto isInView = [this](const Row* row) { return stage.find("chat_rows")->cascadeBox().contains(ui::kit::centreOf(*row)); };
+    const auto isInView = [this](const Row* row) {
+        return stage.find("chat_rows")->cascadeBox().contains(ui::kit::centreOf(*row));
+    };
     wait(1);
     stage.snap("chat/request-below");
     player.tap("chat_request_finder");

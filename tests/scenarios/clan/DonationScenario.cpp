@@ -30,7 +30,8 @@ protected:
     void give(const DevServer::Account& giver, const DevServer::Account& receiver, const std::string& product)
     {
         const int productId = GameData::getInstance().getProductServerId(product);
-        act(giver, "donate", JsonObject().add("ReceiverPlayerId", receiver.playerId).add("ProductId", productId).add("level", -1));
+        act(giver, "donate",
+            JsonObject().add("ReceiverPlayerId", receiver.playerId).add("ProductId", productId).add("level", -1));
     }
 
     void tapInPlace(std::size_t place, const std::string& control)
@@ -126,7 +127,9 @@ TEST_F(DonationScenario, AFullStoreRefusesTheClaim)
 TEST_F(DonationScenario, ThePlayerGivesFromTheSiloAndFromTheReceivedProducts)
 {
     startInClan("grown", R"(, "received":[{"product":"crop_corn", "level":3, "count":2}])");
-    act(mate, "request_donation", JsonObject().add("Message", "هر چه دارید بفرستید، برای جشن نوروز سفره می‌چینم"));
+    act(mate, "request_donation",
+        JsonObject().add("Message",
+                         "هر چه دارید بفرستید، برای جشن نوروز سفره می‌چینم"));
     toggleChat();
     const int wheat = held("crop_wheat");
     const int corn = held("crop_corn");

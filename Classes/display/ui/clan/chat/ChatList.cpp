@@ -30,9 +30,11 @@ bool ChatList::init()
     view_->setSwallowsTouches(true);
     view_->setName("chat_rows");
 
-    requestFinder_ = kit::button(*this, "ui/clan_chat_request_notification.png", kFinderPosition, [this] { jumpToNextRequest(); }, kit::kBottom);
+    requestFinder_ = kit::button(
+        *this, "ui/clan_chat_request_notification.png", kFinderPosition, [this] { jumpToNextRequest(); }, kit::kBottom);
     requestFinder_->setName("chat_request_finder");
-    goToTop_ = kit::button(*this, "ui/chat_menu_go_to_top.png", kGoToTopPosition, [this] { view_->scrollToTop(0.3f); }, kit::kBottom);
+    goToTop_ = kit::button(
+        *this, "ui/chat_menu_go_to_top.png", kGoToTopPosition, [this] { view_->scrollToTop(0.3f); }, kit::kBottom);
     goToTop_->setName("chat_go_to_top");
 
     kit::startCountdown(*this, [this] {

@@ -87,10 +87,12 @@ std::vector<records::clanChatEntry> entriesOf(const std::vector<net::ClanJoinReq
     std::vector<records::clanChatEntry> entries;
     if (decidesOnApplicants()) {
         for (const net::ClanJoinRequest& applicant : applicants)
-            entries.push_back({applicant.playerId, Kind::JOIN_REQUEST, applicant.nickname, {}, {}, applicant.registerDate});
+            entries.push_back(
+                {applicant.playerId, Kind::JOIN_REQUEST, applicant.nickname, {}, {}, applicant.registerDate});
     }
     for (const records::DonationRequest& plea : pleas)
-        entries.push_back({plea.playerId, Kind::DONATION_REQUEST, plea.nickname, plea.role, plea.message, static_cast<int>(plea.time)});
+        entries.push_back({plea.playerId, Kind::DONATION_REQUEST, plea.nickname, plea.role, plea.message,
+                           static_cast<int>(plea.time)});
     return entries;
 }
 
@@ -143,18 +145,21 @@ void ClanChatMenu::closeMenu()
         isOpen_ = false;
         list_->setVisible(false);
     };
-    slide(act::sequence({act::moveTo(kSlideSeconds, closedPosition()), act::after(kSlideSeconds, rest)}), act::fadeOut(kSlideSeconds));
+    slide(act::sequence({act::moveTo(kSlideSeconds, closedPosition()), act::after(kSlideSeconds, rest)}),
+          act::fadeOut(kSlideSeconds));
 }
 
 void ClanChatMenu::buildLineEditor()
 {
-    editBox_ = kit::place(*this, create<engine::EditBox>(kEditBoxSize, "ui/chat_menu_text_box.png"), kEditBoxCorner, kit::kTopLeft);
+    editBox_ = kit::place(*this, create<engine::EditBox>(kEditBoxSize, "ui/chat_menu_text_box.png"), kEditBoxCorner,
+                          kit::kTopLeft);
     editBox_->setName("chat_field");
     editBox_->setTextColor({50, 50, 40});
     editBox_->setFontSize(16);
     editBox_->onReturn([this] { sendMessage(); });
 
-    Button* send = kit::button(*this, "ui/chat_menu_send_btn.png", kSendButtonCorner, [this] { sendMessage(); }, kit::kTopLeft);
+    Button* send = kit::button(
+        *this, "ui/chat_menu_send_btn.png", kSendButtonCorner, [this] { sendMessage(); }, kit::kTopLeft);
     send->setName("chat_send_button");
 }
 
@@ -194,10 +199,11 @@ void ClanChatMenu::buildHeartbeatMark()
 void ClanChatMenu::takeTouches()
 {
     addTouchListener({.began = [this](const Touch&) { return isInteractive_ && isShown(); },
-                      .ended = [this](const Touch& touch) {
-                          if (!cascadeBox().contains(touch.location()))
-                              closeMenu();
-                      }});
+                      .ended =
+                          [this](const Touch& touch) {
+                              if (!cascadeBox().contains(touch.location()))
+                                  closeMenu();
+                          }});
 }
 
 void ClanChatMenu::listenToClan()
@@ -241,17 +247,19 @@ void ClanChatMenu::sendMessage()
 
     // The line gets its row when the server sends it back.
     editBox_->setText("");
-    SocketConnectionManager::getInstance().emitSocketMessage(utils::JsonObject()
-                                                                 .add("Message", line)
-                                                                 .add("Name", world.getPlayerName())
-                                                                 .add("Time", getTimeStamp())
-                                                                 .add("playerId", ServerBridge::getInstance().getPlayerId())
-                                                                 .add("Role", wireCodeOf(world.getRoleInClan())));
+    SocketConnectionManager::getInstance().emitSocketMessage(
+        utils::JsonObject()
+            .add("Message", line)
+            .add("Name", world.getPlayerName())
+            .add("Time", getTimeStamp())
+            .add("playerId", ServerBridge::getInstance().getPlayerId())
+            .add("Role", wireCodeOf(world.getRoleInClan())));
 }
 
 void ClanChatMenu::onAddMessageToChatMenu(const messages::AddMessageToChatMenu& message)
 {
-    const Entry entry{static_cast<int>(message.playerId), message.entryType, message.name, message.role, message.text, static_cast<int>(message.time)};
+    const Entry entry{static_cast<int>(message.playerId), message.entryType, message.name, message.role, message.text,
+                      static_cast<int>(message.time)};
     if (entry.type == Kind::JOIN_REQUEST && !decidesOnApplicants())
         return;
     if (entry.type == Kind::DONATION_REQUEST)

@@ -64,11 +64,13 @@ void ClanChatMessage::addHeader()
     if (!badge.empty() && entry_.type != Kind::JOIN_REQUEST)
         kit::sprite(*this, badge, {kBadgeRight, kHeaderY}, kit::kRight)->setName("role_badge");
 
-    Node* name = kit::playerLabel(*this, entry_.name.empty() ? "------" : entry_.name, kNameText, {kNameRight, kHeaderY}, kit::kRight);
+    Node* name = kit::playerLabel(*this, entry_.name.empty() ? "------" : entry_.name, kNameText,
+                                  {kNameRight, kHeaderY}, kit::kRight);
     name->setName("sender");
     kit::fitInto(*name, kNameRoom);
 
-    kit::label(*this, utils::StringUtils::convertTime(entry_.time), kit::plain(14, {150, 134, 104}), {kTimeLeft, kHeaderY}, kit::kLeft);
+    kit::label(*this, utils::StringUtils::convertTime(entry_.time), kit::plain(14, {150, 134, 104}),
+               {kTimeLeft, kHeaderY}, kit::kLeft);
 }
 
 float ClanChatMessage::addBody()
@@ -119,8 +121,10 @@ float ClanChatMessage::addJoinRequest()
 
 float ClanChatMessage::addDonationRequest()
 {
-    Node* frame = kit::plate(*this, "ui/chat_menu_donate_back.png", kDonationFrameSize, kDonationFrameCorner, kit::kTopRight);
-    Node* box = kit::plate(*frame, "ui/chat_menu_donate_top_text_box_back.png", kPleaBoxSize, {kDonationFrameSize.width / 2, kPleaBoxY});
+    Node* frame =
+        kit::plate(*this, "ui/chat_menu_donate_back.png", kDonationFrameSize, kDonationFrameCorner, kit::kTopRight);
+    Node* box = kit::plate(*frame, "ui/chat_menu_donate_top_text_box_back.png", kPleaBoxSize,
+                           {kDonationFrameSize.width / 2, kPleaBoxY});
     SystemLabel* plea = kit::playerLabel(*box, entry_.text, kit::plain(14, {89, 70, 27}).alignedRight(),
                                          kit::middleOf(*box) + Vec2(kPleaRoom.width / 2, 0), kit::kRight);
     plea->setName("text");

@@ -22,7 +22,9 @@ bool DonationMessagePopup::init()
 {
     Node* back = kit::plate(*this, "ui/donation_message_popup_menu_back.png", kBackSize);
     kit::plate(*this, kit::pictures::kHighlight, {465, 150}, {0, 40})->setOpacity(30);
-    kit::button(*this, kit::pictures::kClose, kCloseButtonCorner, [this] { cancel(); }, kit::kTopRight)->setName("close_button");
+    kit::button(
+        *this, kit::pictures::kClose, kCloseButtonCorner, [this] { cancel(); }, kit::kTopRight)
+        ->setName("close_button");
     kit::label(*this, kit::text("donation_message_popup_request_title"), kit::plain(24, {88, 62, 30}), kTitlePosition);
 
     editBox_ = kit::textField(*this, kEditBoxSize, kEditBoxPosition);

@@ -34,7 +34,8 @@ void DonationPopup::closeMenu()
 void DonationPopup::standOn(Node* back)
 {
     setBackground(back);
-    addTouchListener({.began = [this](const Touch& touch) { return isActive() && kit::hits(*this, touch.location()); }});
+    addTouchListener(
+        {.began = [this](const Touch& touch) { return isActive() && kit::hits(*this, touch.location()); }});
     addListener<events::LEFT_CLAN>([this] { closeMenu(); });
 }
 

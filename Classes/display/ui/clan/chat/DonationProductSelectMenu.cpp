@@ -59,7 +59,8 @@ void DonationProductSelectMenu::buildOkButton()
 {
     Node* ok = kit::plate(*this, "ui/big_orange_btn_2.png", {155, 64}, kOkButtonPosition);
     ok->setName("donate_button");
-    kit::caption(*ok, kit::text("donation_product_select_menu_ok_button_label"), kit::TextStyle{34}.withShadow({58, 25, 0}, {-1, -1}));
+    kit::caption(*ok, kit::text("donation_product_select_menu_ok_button_label"),
+                 kit::TextStyle{34}.withShadow({58, 25, 0}, {-1, -1}));
     kit::onTap(*ok, [this] { donate(); }, {.scale = 0.98f, .greys = false, .when = [this] { return isActive(); }});
 }
 

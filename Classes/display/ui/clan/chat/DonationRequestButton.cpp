@@ -26,13 +26,15 @@ std::int64_t secondsOfCoolDownLeft()
     const WorldState& world = WorldState::getInstance();
     if (!world.hasClan())
         return 0;
-    const std::int64_t end = world.getLastDonationRequestTime() + data::GameData::getInstance().getDonationCoolDownTime();
+    const std::int64_t end =
+        world.getLastDonationRequestTime() + data::GameData::getInstance().getDonationCoolDownTime();
     return end - utils::commonutils::getTimeStamp();
 }
 
 bool isOwnRequestOnBoard()
 {
-    return WorldState::getInstance().donationRequestIsActive(static_cast<int>(net::ServerBridge::getInstance().getPlayerId()));
+    return WorldState::getInstance().donationRequestIsActive(
+        static_cast<int>(net::ServerBridge::getInstance().getPlayerId()));
 }
 
 } // namespace
@@ -50,8 +52,10 @@ bool DonationRequestButton::init()
     skipIcon_ = kit::sprite(*this, "ui/skip_icon.png", kSkipIconPosition);
     skipIcon_->setName("donation_skip_icon");
 
-    kit::onTap(*face_, [this] { tapped(); }, kit::kGreyPress);
-    kit::onTap(*greyFace_, [this] { tapped(); }, kit::kQuietPress);
+    kit::onTap(
+        *face_, [this] { tapped(); }, kit::kGreyPress);
+    kit::onTap(
+        *greyFace_, [this] { tapped(); }, kit::kQuietPress);
     setTimer();
     return true;
 }
@@ -70,7 +74,8 @@ bool DonationRequestButton::updatePerSec()
     face_->setVisible(!isOnBoard);
     greyFace_->setVisible(isOnBoard);
     title_->setVisible(!coolsDown);
-    title_->setText(kit::text(WorldState::getInstance().hasClan() ? "clan_chat_menu_donation_request_button" : "clan_chat_menu_no_clan_button_title"));
+    title_->setText(kit::text(WorldState::getInstance().hasClan() ? "clan_chat_menu_donation_request_button"
+                                                                  : "clan_chat_menu_no_clan_button_title"));
     countdown_->setVisible(coolsDown);
     countdown_->setText(kit::clockText(secondsLeft));
     skipIcon_->setVisible(coolsDown && !isOnBoard);

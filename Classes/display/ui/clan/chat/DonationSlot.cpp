@@ -21,9 +21,9 @@ engine::Action callingForAttention()
 {
     constexpr float kBeat = 0.1f;
     constexpr float kHop = 15;
-    const auto squash = act::sequence({act::scaleTo(kBeat, Vec2(1.2f, 0.8f), ease::sineIn),
-                                       act::scaleTo(kBeat, Vec2(0.8f, 1.2f), ease::sineOut),
-                                       act::scaleTo(kBeat, 1, ease::sineOut)});
+    const auto squash =
+        act::sequence({act::scaleTo(kBeat, Vec2(1.2f, 0.8f), ease::sineIn),
+                       act::scaleTo(kBeat, Vec2(0.8f, 1.2f), ease::sineOut), act::scaleTo(kBeat, 1, ease::sineOut)});
     const auto hop = act::sequence({act::delay(kBeat), act::moveBy(kBeat, {0, kHop}, ease::sineOut),
                                     act::moveBy(kBeat, {0, -kHop}, ease::sineIn)});
     return act::forever(act::sequence({act::delay(2), act::spawn({squash, hop})}));
@@ -33,15 +33,18 @@ engine::Action callingForAttention()
 
 bool DonationSlot::init()
 {
-    slotButton_ = kit::button(*this, "ui/crop_menu/icon_bg.png", {}, [this] { askToGive(); }, kit::kBottomLeft);
+    slotButton_ = kit::button(
+        *this, "ui/crop_menu/icon_bg.png", {}, [this] { askToGive(); }, kit::kBottomLeft);
     slotButton_->setName("donation_place");
     const Size size = slotButton_->size();
 
-    acceptButton_ = kit::button(*this, "ui/chat_menu_accept_btn.png", {size.width / 2, kAcceptButtonY}, [this] { claim(); });
+    acceptButton_ =
+        kit::button(*this, "ui/chat_menu_accept_btn.png", {size.width / 2, kAcceptButtonY}, [this] { claim(); });
     acceptButton_->setName("donation_accept_button");
     kit::caption(*acceptButton_, kit::text("clan_chat_menu_donation_request_accept_button"), kit::plain(14));
 
-    discardButton_ = kit::button(*this, "ui/quest_discard_button.png", {size.width, size.height}, [this] { discard(); }, kit::kTopRight);
+    discardButton_ = kit::button(
+        *this, "ui/quest_discard_button.png", {size.width, size.height}, [this] { discard(); }, kit::kTopRight);
     discardButton_->setName("donation_discard_button");
 
     enter(State::EMPTY);
@@ -125,7 +128,8 @@ void DonationSlot::discardProduct()
 {
     // The icon sees itself out, since the place may be filled again before it is gone.
     constexpr float kSeconds = 0.5f;
-    const auto tumble = act::spawn({act::rotateBy(kSeconds, -180), act::moveBy(kSeconds, {-50, -50}), act::fadeOut(kSeconds)});
+    const auto tumble =
+        act::spawn({act::rotateBy(kSeconds, -180), act::moveBy(kSeconds, {-50, -50}), act::fadeOut(kSeconds)});
     std::exchange(icon_, nullptr)->runAction(act::sequence({tumble, act::removeSelf()}));
     std::exchange(star_, nullptr)->removeFromParent();
 }
