@@ -44,6 +44,18 @@ bool loadFile(const std::string& name, const std::function<bool(const std::strin
     return false;
 }
 
+/// A damaged save does not keep the game from starting. It is logged and stays on disk until the next save.
+bool resumeSavedFarm()
+{
+    const std::string path = engine::files::writableFolder() + "save.json";
+    core::events::EventListener listener;
+    listener.addListener<core::events::debug_events::AssertionFailedEvent>(
+        [&path](const auto& assertion) { engine::logError(path + ": " + assertion.message); });
+
+    const auto text = engine::files::read(path);
+    return text && gameplay::WorldState::getInstance().loadJson(*text);
+}
+
 } // namespace
 
 bool loadTexts()
@@ -72,9 +84,9 @@ bool loadLocalCatalogue()
 
 bool loadLocalFarm()
 {
-    const std::string savePath = engine::files::writableFolder() + "save.json";
-    const bool resumes = core::Config::getInstance().autoLoad && engine::files::exists(savePath);
-    return loadFile(resumes ? savePath : "initial_state.json", [](const std::string& text, const Problems&) {
+    if (core::Config::getInstance().autoLoad && resumeSavedFarm())
+        return true;
+    return loadFile("initial_state.json", [](const std::string& text, const Problems&) {
         return gameplay::WorldState::getInstance().loadJson(text);
     });
 }

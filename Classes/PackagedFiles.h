@@ -10,7 +10,7 @@ bool loadOperations();
 /// The catalogue of local mode: the packaged design data under a packaged copy of the server's answer.
 bool loadLocalCatalogue();
 
-/// The farm of local mode: the saved one, if there is one and it is wanted, or else the packaged one.
+/// The farm of local mode: the saved one, if it is wanted and usable, or else the packaged one.
 bool loadLocalFarm();
 
 } // namespace verdalune::packaged

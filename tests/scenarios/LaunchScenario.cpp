@@ -176,6 +176,15 @@ TEST_F(LaunchScenario, LocalModeNeedsNoServerAndARestartRereadsTheFarm)
     EXPECT_FALSE(server.isRunning());
 }
 
+TEST_F(LaunchScenario, ADamagedSaveGivesWayToThePackagedFarm)
+{
+    startLocally(R"({"core_resources":{"xp":7777,"coin":)");
+    EXPECT_TRUE(isInGameScene());
+    EXPECT_FALSE(world().getAllBuildingIds().empty());
+    EXPECT_THAT(takeAssertions(), ElementsAre(HasSubstr("farm file")));
+    EXPECT_THAT(stage.takeErrors(), ElementsAre(HasSubstr("save.json")));
+}
+
 TEST_F(LaunchScenario, OnlyAnAbsenceOfMoreThanThreeMinutesRestartsTheApplication)
 {
     startLocally();

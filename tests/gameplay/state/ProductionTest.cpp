@@ -118,6 +118,15 @@ TEST_F(Production, AFactoryLeftAloneCatchesUpInTheOrderPlaced)
                 ElementsAre(std::tuple{kCake, OrderState::READY, 1150}, std::tuple{kBread, OrderState::READY, 1199}));
 }
 
+TEST_F(Production, TheGoodThatWasFinishedFirstIsTakenFirst)
+{
+    const unsigned bakery = place(kBakery);
+    world.addFactoryProduct({kBread, bakery, 990, 0, OrderState::READY});
+    world.addFactoryProduct({kCake, bakery, 950, 0, OrderState::READY});
+    world.removeFirstReadyFactoryProduct(bakery);
+    EXPECT_THAT(summary(world.getFactoryResources(bakery)), ElementsAre(std::tuple{kBread, OrderState::READY, 990}));
+}
+
 TEST_F(Buildings, TheWatcherReportsChangesAndSurvivesAListenerThatSells)
 {
     world.addBuilding({1, kBakery, 1000});
