@@ -187,7 +187,7 @@ void ApplicationShell::startServices()
 void ApplicationShell::subscribe()
 {
     listeners_ = std::make_unique<Listeners>();
-    addListener<gameplay_messages::RETRY_LOAD_FROM_SERVER>([this] { showSplash([this] { handOver(); }); });
+    addListener<gameplay_messages::RETRY_LOAD_FROM_SERVER>([this] { startOver(); });
     addListener<gameplay_messages::RESTART_GAME>([this] { requestRestart(); });
     showOnSplashAfterRestart<core_events::LOGIN_FAILED>();
     showOnSplashAfterRestart<gameplay_messages::SHOW_FORCE_UPDATE_DIALOG>();
@@ -230,6 +230,12 @@ engine::Scene* ApplicationShell::showSplash(std::function<void()> handOver)
 {
     engine::Scene* splash = engine::create<display::SplashScene>(/*quiet=*/false, std::move(handOver));
     return show(splash, config().screenLogEnabled) ? splash : nullptr;
+}
+
+void ApplicationShell::startOver()
+{
+    ++RestHelpers::sessionNumber; // A late answer to the earlier attempt would log in a second time.
+    showSplash([this] { handOver(); });
 }
 
 void ApplicationShell::handOver()
@@ -297,11 +303,11 @@ void ApplicationShell::requestRestart()
 
 void ApplicationShell::restartGame()
 {
-    ++RestHelpers::sessionNumber;
     if (!hasCatalogue_) {
-        showSplash([this] { handOver(); });
+        startOver();
         return;
     }
+    ++RestHelpers::sessionNumber;
 
     director().runScene(nullptr); // A game scene that is about to enter would find the farm gone.
     director().scheduler().unscheduleAll();

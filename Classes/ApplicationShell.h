@@ -51,6 +51,7 @@ private:
     void onServerAddresses(const std::string& answer);
     engine::Scene* loadOperationsAndShowSplash();
     engine::Scene* showSplash(std::function<void()> handOver);
+    void startOver();
     void handOver();
     void onCatalogue(const std::string& answer);
     void logIn();

@@ -78,8 +78,10 @@ bool loadLocalCatalogue()
 {
     data::GameData& catalogue = data::GameData::getInstance();
     return loadFile("game_data.json", [&](const std::string&, const Problems&) { return catalogue.load(); }) &&
-           loadFile("get_all.json",
-                    [&](const std::string& text, const Problems&) { return catalogue.loadFromServer(text); });
+           loadFile("get_all.json", [&](const std::string& text, const Problems&) {
+               catalogue.applyServerAnswer(utils::Json::parse(text));
+               return true;
+           });
 }
 
 bool loadLocalFarm()

@@ -33,19 +33,23 @@ bool GameData::load()
 
 bool GameData::loadFromServer(const std::string& answer)
 {
-    Catalogue updated = data_;
     try {
-        const utils::Json data = utils::Json::parse(answer, "get_all")["data"];
-        applyServerItemsAndProducts(data, updated);
-        applyServerRules(data, updated);
+        applyServerAnswer(utils::Json::parse(answer, "get_all"));
+        return true;
     } catch (const utils::JsonError& error) {
         engine::logError(error.what());
         events::dispatchEvent(events::core_events::GETALL_FAILED{});
         return false;
     }
+}
+
+void GameData::applyServerAnswer(const utils::Json& answer)
+{
+    Catalogue updated = data_;
+    applyServerItemsAndProducts(answer["data"], updated);
+    applyServerRules(answer["data"], updated);
     setCatalogue(std::move(updated));
     std::ranges::stable_sort(rainbowPackages_, {}, &RainbowPackage::rainbowCount);
-    return true;
 }
 
 bool GameData::loadDescriptor(const std::string& path, AssetDescriptor& descriptor) const

@@ -3,6 +3,10 @@
 #include "data/Catalogue.h"
 #include "engine/base/Color.h"
 
+namespace verdalune::utils {
+class Json;
+}
+
 namespace verdalune::data {
 
 /// The design catalogue: every number that a rule, a menu or a request needs about a kind of thing.
@@ -24,6 +28,8 @@ public:
     /// Lays the text of the "get_all" answer over the packaged data and drops what the server does not list. A
     /// malformed answer changes nothing, raises GETALL_FAILED and gives false.
     bool loadFromServer(const std::string& answer);
+    /// The same for a caller that reports a malformed answer itself: it throws `utils::JsonError`.
+    void applyServerAnswer(const utils::Json& answer);
     /// Reads one descriptor file. A bad one asserts, changes nothing and gives false.
     bool loadDescriptor(const std::string& path, AssetDescriptor& descriptor) const;
     /// Asks the server for the store's rainbow packages, unless they are here already.

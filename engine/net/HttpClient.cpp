@@ -129,6 +129,7 @@ private:
         transfer.set(CURLOPT_NOPROXY, "");
         transfer.set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
         transfer.set(CURLOPT_NOSIGNAL, 1L);
+        transfer.set(CURLOPT_QUICK_EXIT, 1L); // A name lookup that has timed out is not waited for.
         transfer.set(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
         transfer.set(CURLOPT_WRITEFUNCTION, &receive);
         transfer.set(CURLOPT_WRITEDATA, &transfer.received);

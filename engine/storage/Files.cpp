@@ -19,13 +19,13 @@ std::string asFolder(const std::string& path)
     return fs::absolute(path, ignored) / "";
 }
 
-bool writeToDisk(const std::string& path, std::string_view content)
+bool writeToDisk(const std::string& path, std::string_view content, Flush flush)
 {
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
     const bool written = (content.empty() || std::fwrite(content.data(), content.size(), 1, file) == 1) &&
-                         std::fflush(file) == 0 && fsync(fileno(file)) == 0;
+                         std::fflush(file) == 0 && (flush == Flush::LATER || fsync(fileno(file)) == 0);
     return std::fclose(file) == 0 && written;
 }
 
@@ -77,11 +77,11 @@ std::optional<std::string> read(const std::string& path)
     return content;
 }
 
-bool write(const std::string& path, std::string_view content)
+bool write(const std::string& path, std::string_view content, Flush flush)
 {
     const std::string target = fullPath(path);
     const std::string draft = target + ".new";
-    if (writeToDisk(draft, content) && std::rename(draft.c_str(), target.c_str()) == 0)
+    if (writeToDisk(draft, content, flush) && std::rename(draft.c_str(), target.c_str()) == 0)
         return true;
     unlink(draft.c_str());
     return false;

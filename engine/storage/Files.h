@@ -26,8 +26,14 @@ std::optional<std::uintmax_t> size(const std::string& path);
 /// The whole file, text or bytes; nothing when it cannot be read.
 std::optional<std::string> read(const std::string& path);
 
+enum class Flush
+{
+    NOW,   ///< Waits for the disk, which can take several frames.
+    LATER, ///< A power cut may still lose the file.
+};
+
 /// Replaces the file atomically: after a failure or a crash the earlier content is still whole.
-bool write(const std::string& path, std::string_view content);
+bool write(const std::string& path, std::string_view content, Flush flush = Flush::NOW);
 
 bool remove(const std::string& path);
 

@@ -116,7 +116,8 @@ void KeyValueStore::save() const
 
     std::ostringstream text;
     document.save(text);
-    if (!files::write(file_, text.str()))
+    // Values change in the middle of a drag, several times a frame.
+    if (!files::write(file_, text.str(), files::Flush::LATER))
         logError("cannot save the settings: " + file_);
 }
 

@@ -49,6 +49,9 @@ void Button::draw(Renderer& renderer, const DrawState& state)
 
 void Button::onExit()
 {
+    // The rest of the touch will not come here, and the view would go on waiting for it.
+    if (ScrollView* view = isHeld_ ? ScrollView::around(*this) : nullptr)
+        view->endDrag(*touch_);
     isHeld_ = isPressed_ = false;
 }
 
@@ -72,6 +75,8 @@ bool Button::press(const Touch& touch)
 
 void Button::follow(const Touch& touch)
 {
+    if (!isHeld_)
+        return;
     ScrollView* view = ScrollView::around(*this);
     if (view)
         view->continueDrag(touch);

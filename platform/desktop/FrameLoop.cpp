@@ -14,6 +14,8 @@ using engine::Key;
 
 constexpr std::int64_t kMouseFinger = -1;
 constexpr float kZoomPerNotch = 1.1f;
+/// The frame that first draws a menu also loads its pictures; that must not use up the menu's opening.
+constexpr float kLongestStep = 0.1f;
 
 engine::Input& input()
 {
@@ -65,7 +67,7 @@ void FrameLoop::runFrame()
     const Clock::time_point start = Clock::now();
     const float dt = std::chrono::duration<float>(start - std::exchange(lastFrame_, start)).count();
 
-    director.step(dt);
+    director.step(std::min(dt, kLongestStep));
     director.draw(renderer_);
     if (director.showsStatistics())
         statistics_.draw(renderer_, dt);

@@ -74,6 +74,21 @@ TEST_F(LaunchScenario, EachFailureHasItsDialogAndRetryGetsThrough)
     EXPECT_THAT(dialogs, ElementsAre("update", "maintenance", "no catalogue", "update", "maintenance", "no login"));
 }
 
+TEST_F(LaunchScenario, ARetryDropsTheAnswerToTheEarlierAttempt)
+{
+    answersComeAtOnce = false;
+    server.delayNext("get_all", 200);
+    launch();
+    stage.wait(1.1f);
+    retry();
+    settle();
+    EXPECT_TRUE(server.requests(kLogin).empty());
+
+    answersComeAtOnce = true;
+    waitForGameScene();
+    EXPECT_EQ(server.requests(kLogin).size(), 1u);
+}
+
 TEST_F(LaunchScenario, AServerThatDoesNotAnswerIsANetworkError)
 {
     configure = [](core::Config& config) { config.serverBaseUrl = "http://127.0.0.1:1/"; };
@@ -234,6 +249,7 @@ INSTANTIATE_TEST_SUITE_P(Launch, BadFileScenario,
                                          BadFile{"strings.json", R"({"strings":[{"id":"a"}]})", "strings[0].string"},
                                          BadFile{"api_data.json", R"({"api_data":7})", "api_data: expected an array"},
                                          BadFile{"game_data.json", "{", "not JSON"},
+                                         BadFile{"get_all.json", R"({"data":{"farms":[{}]}})", "farms[0].clientId"},
                                          BadFile{"initial_state.json", "[]", "missing"}));
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/base/MainThread.h"
 #include "engine/scene/Layer.h"
 #include "support/StageTest.h"
 
@@ -86,6 +87,54 @@ TEST_F(NodeTest, TimersDoNotDoubleMayCancelThemselvesAndAllGoAtOnceWhileActionsS
     stage.wait(2);
     EXPECT_EQ(ticks, 2);
     EXPECT_EQ(node->position(), Vec2(10, 0));
+}
+
+TEST_F(NodeTest, AFrameRunsPostedWorkThenActionsThenUpdatesByPriority)
+{
+    Story story;
+    const auto tell = [&](const char* line) { return [&story, line](auto...) { story.push_back(line); }; };
+    scene.timers().eachFrame("log", tell("late update"), 10000);
+    scene.timers().eachFrame("game", tell("update"));
+    scene.runAction(act::call(tell("action")));
+    postToMainThread(tell("posted"));
+    stage.step();
+    EXPECT_EQ(story, (Story{"posted", "action", "update", "late update"}));
+}
+
+TEST_F(NodeTest, ATimerMayDestroyItsOwnerAndWithItTheOwnersOtherTimers)
+{
+    auto timers = std::make_unique<Timers>();
+    timers->every("first", 1, [&] { timers.reset(); });
+    timers->every("second", 1, [] { ADD_FAILURE(); });
+    stage.wait(2);
+    EXPECT_FALSE(timers);
+    EXPECT_EQ(Director::instance().scheduler().scheduledCount(), 0U);
+}
+
+/// Does something each time it enters.
+class Arrival : public Scene
+{
+public:
+    explicit Arrival(std::function<void(Node&)> deed) : deed_(std::move(deed)) {}
+
+private:
+    void onEnter() override { deed_(*this); }
+
+    std::function<void(Node&)> deed_;
+};
+
+TEST_F(NodeTest, AnEnteringNodeMayRemoveASiblingOrAskForTheNextScene)
+{
+    const WeakRef<Scene> last = create<Scene>();
+    const Ref<Scene> first = create<Arrival>([next = Ref(last.get())](Node&) { Director::instance().runScene(next); });
+    first->add<Arrival>([](Node& self) { self.parent()->removeAllChildren(); });
+    first->add<Arrival>([](Node&) { ADD_FAILURE(); });
+    Director::instance().runScene(first);
+    stage.step();
+    EXPECT_EQ(&stage.scene(), first);
+    EXPECT_TRUE(first->children().empty());
+    stage.step();
+    EXPECT_EQ(&stage.scene(), last);
 }
 
 class TellingScene : public Scene

@@ -1,5 +1,7 @@
 #include "engine/widgets/Button.h"
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/ListView.h"
+#include "engine/widgets/LoadingBar.h"
+#include "engine/widgets/PageView.h"
 #include "engine/widgets/Slider.h"
 #include "support/StageTest.h"
 
@@ -96,6 +98,64 @@ TEST_F(WidgetTest, ASliderFollowsTheFingerWithinItsBar)
     EXPECT_EQ(reported, 30);
     player.drag({130, 100}, {Vec2(600, 300)});
     EXPECT_EQ(reported, 100);
+}
+
+TEST_F(WidgetTest, AButtonReportsEveryPhaseAndForgetsAPressWhenItChangesParents)
+{
+    using enum Button::Phase;
+    std::vector<Button::Phase> phases;
+    Button* button = addButton(scene, {100, 100});
+    button->onTouch([&](Button::Phase phase) { phases.push_back(phase); });
+    player.tap(button);
+    EXPECT_THAT(std::exchange(phases, {}), testing::ElementsAre(BEGAN, ENDED));
+
+    player.press(button);
+    player.moveTo({110, 100});
+    EXPECT_EQ(phases.back(), MOVED);
+    button->moveToParent(*scene.add<Node>());
+    player.moveTo({120, 100});
+    player.release();
+    EXPECT_EQ(phases.back(), CANCELLED);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetTest, AListSpringsBackWhenTheButtonThatPulledItIsRemoved)
+{
+    ScrollView* view = addList();
+    Button* row = addButton(view->content(), {100, 980});
+    player.press(row);
+    player.moveTo({200, 120});
+    EXPECT_LT(view->contentPosition().y, -800);
+    row->removeFromParent();
+    player.release();
+    stage.wait(1);
+    EXPECT_EQ(view->contentPosition().y, -800);
+}
+
+TEST_F(WidgetTest, AListViewLinesItsItemsUpAndAPageViewServesOnePage)
+{
+    auto* pages = scene.add<PageView>(Size(150, 100), 3);
+    auto* list = pages->page(1).add<ListView>(Size(150, 100));
+    for (int i = 0; i < 3; ++i)
+        list->append(create<Sprite>(&picture));
+    list->scrollToPercent(100);
+    EXPECT_EQ(list->content().children().back()->cascadeBox(), Rect(50, 30, 100, 40));
+
+    addButton(pages->page(2), {100, 50});
+    player.tap({100, 50});
+    pages->showPage(2);
+    player.tap({100, 50});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(list->isShown());
+}
+
+TEST_F(WidgetTest, ALoadingBarIsUncoveredFromTheLeft)
+{
+    auto* bar = scene.add<LoadingBar>(&picture);
+    bar->setPosition({50, 20});
+    bar->setPercent(30);
+    EXPECT_EQ(stage.pixelAt({28, 20}), colors::kWhite);
+    EXPECT_EQ(stage.pixelAt({32, 20}), colors::kBlack);
 }
 
 } // namespace
