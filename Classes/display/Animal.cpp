@@ -6,6 +6,9 @@
 #include "engine/base/Random.h"
 #include "engine/skeleton/SkeletonNode.h"
 
+#include <array>
+#include <limits>
+
 namespace verdalune::display {
 
 namespace random = engine::random;
@@ -37,13 +40,28 @@ Vec2 stepIntoPen(Vec2 from)
     return {};
 }
 
+/// Of a few random places in the pen, the one with the most room: hungry and ready animals would stay in a heap.
+Vec2 roomyPlaceIn(const Node& pen)
+{
+    constexpr int kPlacesTried = 8;
+    const auto roomAt = [&pen](Vec2 place) {
+        float room = std::numeric_limits<float>::max();
+        for (const Node* other : pen.children())
+            room = std::min(room, other->position().distanceTo(place));
+        return room;
+    };
+    std::array<Vec2, kPlacesTried> places;
+    std::ranges::generate(places, [] { return stepIntoPen({}); });
+    return std::ranges::max(places, {}, roomAt);
+}
+
 } // namespace
 
 Animal::Animal(GroundBuilding& graphics, unsigned coopId, int slot) : graphics_(&graphics)
 {
     addListener<events::AnimalProgressMenuOpenedEvent>([this, coopId, slot](const auto& opened) {
         if (opened.buildingId == coopId && opened.animalIndex == slot)
-            standForProgressMenu();
+            OnAnimalProgressMenuOpened();
     });
 }
 
@@ -56,10 +74,11 @@ Animal::~Animal()
 GroundBuilding& Animal::addGraphicsTo(GroundBuilding& coop)
 {
     const data::GameData& catalogue = data::GameData::getInstance();
+    const Vec2 place = roomyPlaceIn(*coop.getInnerChild());
     GroundBuilding& graphics = *coop.getInnerChild()->add<GroundBuilding>();
     if (const data::GdAnimal* kind = catalogue.getAnimal(catalogue.getCoopAnimalId(coop.item->id)))
         graphics.setCurrentDesc(kind->descriptor);
-    graphics.setPosition(stepIntoPen({}));
+    graphics.setPosition(place);
     return graphics;
 }
 
@@ -118,7 +137,7 @@ void Animal::sortByDepth()
     graphics_->setZOrder(static_cast<int>(1000 - graphics_->position().y));
 }
 
-void Animal::standForProgressMenu()
+void Animal::OnAnimalProgressMenuOpened()
 {
     halt();
     graphics_->setAnimation("working_2");

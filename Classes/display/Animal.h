@@ -32,7 +32,8 @@ private:
     void walk();
     void halt();
     void sortByDepth();
-    void standForProgressMenu();
+    /// Stands still for a while, so that the menu stays over it.
+    void OnAnimalProgressMenuOpened();
 
     Ref<GroundBuilding> graphics_;
 };

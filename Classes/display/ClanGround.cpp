@@ -1,24 +1,21 @@
 #include "display/ClanGround.h"
 
-#include "NolvAssert.h"
 #include "core/events/ClanStateEvents.h"
 #include "core/events/ViewMessages.h"
 #include "core/events/VisitMessages.h"
-#include "data/GameData.h"
-#include "display/GroundBuilding.h"
 #include "display/ground/Grid.h"
-#include "display/ui/kit/Nodes.h"
+#include "display/ground/Services.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/storage/Files.h"
-#include "gameplay/WorldState.h"
 #include "utils/Json.h"
 
 #include <array>
 
 namespace verdalune::display {
-namespace {
 
-namespace kit = ui::kit;
+using namespace ground_services;
+
+namespace {
 
 constexpr const char* kMapFile = "map/clan/clan_map.zqm";
 constexpr const char* kMapFolder = "map/clan/";
@@ -51,11 +48,6 @@ const std::array<Site, 6> kSites{{
     {"item_clan_bank", {-6, 43}, {6, 10, 16}},
 }};
 
-gameplay::WorldState& world()
-{
-    return gameplay::WorldState::getInstance();
-}
-
 void addCar(Node& map)
 {
     auto* car =
@@ -81,9 +73,9 @@ void addTile(Node& map, const std::string& image, const utils::Json& tile)
 
 bool canStartClanQuest()
 {
-    const records::CLAN_MEMBER_ROLE role = world().getRoleInClan();
-    return (role == records::CLAN_MEMBER_ROLE::LEADER || role == records::CLAN_MEMBER_ROLE::CO_LEADER) &&
-           world().getClanData().questState == records::ClanQuestState::NONE;
+    const CLAN_MEMBER_ROLE role = world().getRoleInClan();
+    return (role == CLAN_MEMBER_ROLE::LEADER || role == CLAN_MEMBER_ROLE::CO_LEADER) &&
+           world().getClanData().questState == ClanQuestState::NONE;
 }
 
 } // namespace
@@ -176,7 +168,7 @@ void ClanGround::onLeftClan()
 void ClanGround::showLooks(std::optional<int> clanLevel)
 {
     for (const auto& [key, building] : buildings_) {
-        const data::GdClanBuilding* record = data::GameData::getInstance().getClanBuilding(key);
+        const data::GdClanBuilding* record = catalogue().getClanBuilding(key);
         const std::size_t look = clanLevel ? clanLevelTobuildngLevl(key, *clanLevel) : 0;
         if (record && look < record->descriptors.size())
             building->setCurrentDesc(record->descriptors[look]);
@@ -193,11 +185,7 @@ int ClanGround::clanLevelTobuildngLevl(const std::string& key, int clanLevel) co
 
 GroundBuilding* ClanGround::getTouchedBuilding(const Touch& touch) const
 {
-    GroundBuilding* foremost = nullptr;
-    for (const auto& [key, building] : buildings_)
-        if (building->isTouched(touch) && (!foremost || building->zOrder() > foremost->zOrder()))
-            foremost = building;
-    return foremost;
+    return foremostTouched(buildings_, touch);
 }
 
 void ClanGround::onTouchEnded(const Touch& touch)

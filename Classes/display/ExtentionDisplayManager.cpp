@@ -21,7 +21,7 @@ void ExtentionDisplayManager::init(Node& layer)
     }
     land_.draw(layer);
     addListener<events::GAME_LOADED>([this] { onGameLoaded(); });
-    addListener<events::ExtentionUnlockedEvent>([this](const auto& event) { land_.unlock(event.extensionId); });
+    addListener<events::ExtentionUnlockedEvent>([this](const auto& event) { onExtentionUnlocked(event.extensionId); });
     inited_ = true;
     onGameLoaded();
 }

@@ -24,6 +24,7 @@ private:
     ExtentionDisplayManager() = default;
 
     void onGameLoaded();
+    void onExtentionUnlocked(int id) { land_.unlock(id); }
 
     LockedLand land_;
     bool inited_ = false;

@@ -80,7 +80,7 @@ void Ground::listenToWorld()
     addListener<FactoryProdcutReadyEvent>([&goods](const auto& ready) { goods.onFactoryProductReady(ready); });
     addListener<MinePlanReadyEvent>([&goods] { goods.refreshMineBoxes(); });
     addListener<BuildingStateChangedEvent>([&farm](const auto& e) { farm.onBuildingStateChagned(e.buildingId); });
-    addListener<AnimalRemovedEvent>([&farm](const auto& e) { farm.removeAnimal(e.coopId, e.slot); });
+    addListener<AnimalRemovedEvent>([&farm](const auto& e) { farm.onAnimalRemoved(e.coopId, e.slot); });
     addListener<CropGrowTimeSkippedEvent>([&farm](const auto& e) { farm.setBuildingStateChangeCallbacks(e.fieldId); });
     addListener<FruitGrowTimeSkippedEvent>([&farm](const auto& e) { farm.setBuildingStateChangeCallbacks(e.treeId); });
     addListener<BuildTimeSkippedEvent>([&farm](const auto& e) { farm.setBuildingStateChangeCallbacks(e.buildingId); });

@@ -2,6 +2,7 @@
 
 #include "core/Config.h"
 #include "display/ui/kit/Nodes.h"
+#include "display/ui/kit/Touches.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/skeleton/SkeletonNode.h"
 
@@ -17,14 +18,11 @@ constexpr int kBlinkTag = 101;
 constexpr Size kCarpetedFootprint{4, 4};
 constexpr Color kForbiddenTint{255, 0, 0};
 
-enum Depth
-{
-    kLookZ,
-    kInnerZ,
-    kRoofZ,
-    kOutlineZ,
-    kNotificationZ = 1000
-};
+// What lies over the look.
+constexpr int kInnerZ = 1;
+constexpr int kRoofZ = 2;
+constexpr int kOutlineZ = 3;
+constexpr int kNotificationZ = 1000;
 
 struct Roof
 {
@@ -201,7 +199,7 @@ void GroundBuilding::setNotificationEnabled(bool enabled)
 Node* addNotificationIcon(Node& parent, Vec2 position)
 {
     Node* icon = kit::sprite(parent, "ui/building_notification.png", position, kit::kBottom);
-    icon->runAction(act::forever(act::sequence({act::scaleTo(0.4f, 0.8f), act::scaleTo(0.4f, 1)})));
+    icon->runAction(kit::pulsing({.scale = 0.8f, .seconds = 0.4f}));
     return icon;
 }
 

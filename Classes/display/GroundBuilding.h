@@ -77,6 +77,18 @@ private:
     bool positionValid_ = true;
 };
 
+/// The one in front of those that are under a finger, or null. Takes a map whose values are buildings.
+template <class Map>
+GroundBuilding* foremostTouched(const Map& buildings, const Touch& touch)
+{
+    GroundBuilding* foremost = nullptr;
+    for (const auto& [key, building] : buildings) {
+        if ((!foremost || building->zOrder() >= foremost->zOrder()) && building->isTouched(touch))
+            foremost = building;
+    }
+    return foremost;
+}
+
 /// Adds the pulsing sign that tells the player to look in.
 Node* addNotificationIcon(Node& parent, Vec2 position);
 

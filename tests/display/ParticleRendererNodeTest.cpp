@@ -36,17 +36,17 @@ TEST(ParticleQuad, IsFlippedUpwardsTurnedClockwiseAndLeftOutWhenUnseen)
 
 TEST_F(ParticleRendererNodeTest, EachEffectLightsItsPointInOneBatchAndEndsByItself)
 {
-    const std::pair<std::string, std::string> effects[] = {{"Flash Burst 1", "flash-burst"},
-                                                           {"Product Pick up", "product-pick-up"},
-                                                           {"gift box", "gift-box"},
-                                                           {"Level Up", "level-up"}};
+    const std::tuple<std::string, std::string, float> effects[] = {{"Flash Burst 1", "flash-burst", 0.25f},
+                                                                   {"Product Pick up", "product-pick-up", 0.2f},
+                                                                   {"gift box", "gift-box", 0.6f},
+                                                                   {"Level Up", "level-up", 0.55f}};
     const Vec2 point{569, 240};
-    for (const auto& [name, picture] : effects) {
+    for (const auto& [name, picture, prime] : effects) {
         SCOPED_TRACE(name);
         dispatchEvent(SpawnParicleSystemEvent{name, point, 0});
         stage.wait(0.1f);
         EXPECT_GT(stage.pixelAt(point).r, 128);
-        stage.wait(0.25f);
+        stage.wait(prime - 0.1f);
         EXPECT_EQ(stage.drawList().drawCalls(), 1u);
         stage.snap("particles/" + picture);
         stage.wait(4);

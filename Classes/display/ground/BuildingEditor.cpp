@@ -79,8 +79,7 @@ void BuildingEditor::beginHold(GroundBuilding& building, const Touch& touch, boo
         return;
     timers_.after(kHoldTimer, static_cast<float>(core::Config::getInstance().tocuhHoldTime),
                   [this, held = WeakRef<GroundBuilding>(&building), finger = Ref<const Touch>(&touch)] {
-                      if (isStillShown(held) && finger->travel() <= kTapTravel)
-                          beginEdit(*held);
+                      checkTouchHold(held, *finger);
                   });
 }
 
@@ -94,6 +93,12 @@ void BuildingEditor::endHold()
 {
     hideHoldArrow();
     timers_.cancel(kHoldTimer);
+}
+
+void BuildingEditor::checkTouchHold(const WeakRef<GroundBuilding>& held, const Touch& finger)
+{
+    if (isStillShown(held) && finger.travel() <= kTapTravel)
+        beginEdit(*held);
 }
 
 void BuildingEditor::beginEdit(GroundBuilding& building)

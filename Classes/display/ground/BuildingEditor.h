@@ -38,6 +38,7 @@ public:
     void abandon();
 
 private:
+    void checkTouchHold(const WeakRef<GroundBuilding>& held, const Touch& finger);
     void beginEdit(GroundBuilding& building);
     void showAtChosenPlace();
     void setBuilingArrowsPosition(const Rect& footprint, int buildingZ);

@@ -134,12 +134,7 @@ GroundBuilding* FarmNodes::firstOfItem(std::string_view itemKey) const
 
 GroundBuilding* FarmNodes::getTouchedBuilding(const Touch& touch) const
 {
-    GroundBuilding* foremost = nullptr;
-    for (const auto& [id, building] : buildingNodes_) {
-        if ((!foremost || building->zOrder() >= foremost->zOrder()) && building->isTouched(touch))
-            foremost = building;
-    }
-    return foremost;
+    return foremostTouched(buildingNodes_, touch);
 }
 
 GroundBuilding* FarmNodes::buildingIn(const Rect& area, const GroundBuilding* ignored) const

@@ -26,7 +26,7 @@ public:
     void remove(unsigned id);
     /// Takes on a node that stands in a coop.
     void addAnimal(GroundBuilding& graphics, unsigned coopId, int slot);
-    void removeAnimal(unsigned coopId, int slot) { animals_.erase({coopId, slot}); }
+    void onAnimalRemoved(unsigned coopId, int slot) { animals_.erase({coopId, slot}); }
 
     // Each gives null when there is none.
     GroundBuilding* find(unsigned id) const;

@@ -5,6 +5,7 @@
 #include "display/events/BuildingEvents.h"
 #include "display/ground/FarmNodes.h"
 #include "display/ground/Services.h"
+#include "display/ui/kit/Touches.h"
 
 namespace verdalune::display {
 
@@ -42,8 +43,7 @@ Node* ReadyGoods::addBadge(unsigned factoryId, const std::string& productKey, in
     Node* badge = kit::group(farm_.layer(), spotOver(*factory));
     badge->setName("ready_product_badge");
     badge->setZOrder(kBadgeZ);
-    kit::sprite(*badge, "ui/factory_product_glow.png")
-        ->runAction(act::forever(act::sequence({act::scaleTo(1.2f, 0.8f), act::scaleTo(1.2f, 1)})));
+    kit::sprite(*badge, "ui/factory_product_glow.png")->runAction(kit::pulsing({.scale = 0.8f, .seconds = 1.2f}));
     kit::productSprite(*badge, productKey);
     factoryBadges_[factoryId].push_back({readyTime, badge});
     return badge;

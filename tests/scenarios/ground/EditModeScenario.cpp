@@ -59,10 +59,8 @@ TEST_F(EditModeScenario, AMovedAndFlippedFactoryKeepsItsPlaceAndItsBadge)
     player.hold(on(bakery), 0.6f);
     dragTo(bakery, {-3, 191});
     EXPECT_FALSE(bakery.getPositionValid()) << "the town hall is in the way";
-    stage.snap("farm/edit-forbidden");
     dragTo(bakery, {-8, 186});
     dispatchEvent(BUILDING_FLIP_CLICKED{});
-    stage.snap("farm/edit");
     tapEmptyGround();
 
     const Vec2 hotspot = bakery.getCurrentDesc()->hotspot;
@@ -71,6 +69,44 @@ TEST_F(EditModeScenario, AMovedAndFlippedFactoryKeepsItsPlaceAndItsBadge)
     restart();
     EXPECT_EQ(buildingAt({-8, 186}).scaleX(), -1);
     EXPECT_EQ(countOnFarm("ready_product_badge"), 1);
+}
+
+TEST_F(EditModeScenario, TheButtonsUnderTheBuildingFlipAndSellIt)
+{
+    start();
+    GroundBuilding& bakery = building("item_factory_bakery");
+    lookAt({-6, 188});
+    player.hold(on(bakery), 0.6f);
+    dragTo(bakery, {-3, 191});
+    stage.snap("farm/edit-forbidden");
+    dragTo(bakery, {-11, 185});
+    player.tap("flip_button");
+    EXPECT_EQ(bakery.scaleX(), -1);
+    EXPECT_TRUE(bakery.getPositionValid());
+    stage.snap("farm/edit");
+
+    player.tap("sell_button");
+    wait(0.5);
+    stage.snap("farm/edit-sale");
+    player.tap("yes_button");
+    settle();
+    EXPECT_EQ(countOnFarm("item_factory_bakery"), 0);
+    EXPECT_EQ(server.requests("sale_item").size(), 1u);
+}
+
+TEST_F(EditModeScenario, ReloadingTheFarmEndsTheEditAndFreesTheCamera)
+{
+    startWith(R"({"id":"item_animal_chicken_coop", "x":-8, "y":181, "stages":["started"]})");
+    player.hold(on({-8, 181}), 0.6f);
+    ASSERT_EQ(edits.count(), 1);
+    ASSERT_TRUE(world().loadJson(world().getJson(false)));
+    wait(6);
+    wait(6); // Past the poll of the hen that was replaced.
+    EXPECT_EQ(animalsOf(buildingAt({-8, 181})).size(), 1u);
+
+    const Vec2 before = camera().position();
+    player.drag({500, 300}, {{600, 300}});
+    EXPECT_NEAR(camera().position().x, before.x + 100, 0.1f);
 }
 
 TEST_F(EditModeScenario, AFlipThatDoesNotFitIsUndone)

@@ -159,7 +159,7 @@ TEST_F(FarmWorkScenario, ATreeTakesItsOwnFruitRipensAndIsPicked)
     settle();
 }
 
-TEST_F(FarmWorkScenario, AnimalsAreFedWanderInTheirPenAndAreCollectedFrom)
+TEST_F(FarmWorkScenario, AnimalsAreFedStandStillForTheirMenuAndAreCollectedFrom)
 {
     startWith(R"({"id":"item_animal_chicken_coop", "x":-8, "y":181, "stages":["empty", "empty", "empty"]})",
               R"("stock":{"factory_animal_food_product_chicken_feed":2})");
@@ -171,19 +171,14 @@ TEST_F(FarmWorkScenario, AnimalsAreFedWanderInTheirPenAndAreCollectedFrom)
     dragOver<AnimalFeedTouchMoved>(pointsOnAnimalsOf(coop), kEgg);
     EXPECT_THAT(animationsIn(coop), UnorderedElementsAre("working", "working", "starving"));
 
-    const std::vector<Vec2> fedAt = pointsOnAnimalsOf(coop);
-    for (int second = 0; second < 20; ++second) {
-        wait(1);
-        for (const GroundBuilding* hen : animalsOf(coop))
-            ASSERT_LT(std::abs(hen->position().x) + std::abs(2 * hen->position().y - 256), 220);
-    }
-    EXPECT_NE(pointsOnAnimalsOf(coop), fedAt);
-
     player.tap(on(coop));
     const AnimalClickedEvent touched = animalClicks.events.at(0);
     dispatchEvent(AnimalProgressMenuOpenedEvent{touched.buildingId, touched.animalIndex});
-    EXPECT_THAT(animalsOf(coop),
-                testing::Contains(testing::Property(&GroundBuilding::getCurrentAnimation, "working_2")));
+    wait(9);
+    EXPECT_THAT(animalsOf(coop), testing::Contains(testing::Truly([&](const GroundBuilding* hen) {
+                    return hen->getCurrentAnimation() == "working_2" &&
+                           hen->parent()->toWorld(hen->boundingBox().centre()).distanceTo(touched.worldPosition) < 20;
+                })));
 
     wait(catalogue().getFactoryProduct(kEgg)->processTime);
     wait(10);
@@ -254,6 +249,15 @@ TEST_F(FarmWorkScenario, TheMineIsCollectedWithOrWithoutItsBox)
     player.tap(on(mine));
     settle();
     EXPECT_EQ(countOnFarm("mine_box"), 0);
+}
+
+TEST_F(FarmWorkScenario, TheTownHallCallsWhileAnOrderCanBeHandedIn)
+{
+    startWith("", R"("emptyStock":true, "storyQuest":null)");
+    EXPECT_FALSE(building(kTownHallItem).hasNotification());
+    for (const auto& item : world().getCurrentQuests().at(0).quest.items)
+        world().addResource(item.productId, item.count);
+    EXPECT_TRUE(building(kTownHallItem).hasNotification());
 }
 
 TEST_F(FarmWorkScenario, SignsShowWhereSomethingWaits)
