@@ -216,7 +216,8 @@ int WorldState::getReceivedProducsFreeSpace() const
 int WorldState::getNextReceivedProductsSlotPrice() const
 {
     const std::vector<int>& prices = catalogue().getReceivedProductsSlotPrices();
-    const int bought = data_.receivedProductsCapacity - catalogue().getReceivedProductsInitiaSlotCount();
+    // A local farm may start with fewer places than the server gives.
+    const int bought = std::max(0, data_.receivedProductsCapacity - catalogue().getReceivedProductsInitiaSlotCount());
     if (hasIndex(prices, bought))
         return prices[bought];
     nolv_assert("invalid state or data");
