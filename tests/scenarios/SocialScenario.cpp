@@ -6,7 +6,6 @@
 #include "display/ui/widgets/ProductInfoBox.h"
 #include "display/ui/widgets/ReceivedProductsMenuSlot.h"
 #include "engine/widgets/EditBox.h"
-#include "engine/widgets/ScrollView.h"
 #include "support/FarmScenario.h"
 #include "support/HudReading.h"
 
@@ -187,6 +186,7 @@ TEST_F(SocialScenario, TheSummaryFollowsTheOwnClan)
     tapAndWait("clan_back_button", kJourney);
     openOffice();
     EXPECT_EQ(reads("clan_header_name"), world().getClanData().name);
+    EXPECT_EQ(reads("clan_member_count"), "6");
     stage.snap("social/clan-summary");
 
     world().leaveClan();

@@ -12,8 +12,11 @@ namespace {
 constexpr Size kTileSize{84, 84};
 /// Leaves a rim of the backing around a pattern.
 constexpr Size kPatternSize{76, 76};
-/// Patterns are light and many are see-through, so they need something darker than the panel behind them.
-constexpr Color kBackingColor{64, 160, 164};
+/// A pattern is grey or see-through until it is worn, so its tile lends it a colour.
+constexpr Color kSampleColor{170, 235, 228};
+/// In a corner, where it leaves the part to be seen.
+constexpr Vec2 kBarrierPosition{22, -22};
+constexpr float kBarrierScale = 0.85f;
 
 } // namespace
 
@@ -22,7 +25,8 @@ AvatarPartButton::AvatarPartButton(const data::AvatarPart& part) : part_(part)
     setName("avatar_part_" + std::to_string(part.id));
     addPicture();
 
-    barrier_ = kit::group(*this);
+    barrier_ = kit::group(*this, kBarrierPosition);
+    barrier_->setScale(kBarrierScale);
     barrier_->setName("barrier");
     if (part.obtainKind == data::AvatarObtainKind::RAINBOW) {
         kit::sprite(*barrier_, "ui/rainbow_upgrade.png");
@@ -42,12 +46,20 @@ void AvatarPartButton::addPicture()
         kit::plate(*this, "ui/color_button.png", kTileSize)->setColor(catalogue.getAvatarColorValue(part_.id));
         break;
     case data::AVATAR_PART_TYPE::PATTERN:
-        kit::plate(*this, "ui/color_button.png", kTileSize)->setColor(kBackingColor);
-        kit::group(*this, -kPatternSize.centre())
-            ->addChild(
-                utils::plexoutils::createRepeatedPattern(catalogue.getAvatarPartTextureName(part_.id), kPatternSize));
+        addPattern();
         break;
     }
+}
+
+void AvatarPartButton::addPattern()
+{
+    const auto& catalogue = data::GameData::getInstance();
+    kit::plate(*this, "ui/color_button.png", kTileSize)->setColor(kSampleColor);
+    Node* tiles = kit::group(*this, -kPatternSize.centre());
+    tiles->addChild(utils::plexoutils::createRepeatedPattern(catalogue.getAvatarPartTextureName(part_.id), kPatternSize));
+    kit::cascadeLook(*tiles);
+    if (catalogue.doesAvatarPatternHaveBackground(part_.id))
+        tiles->setColor(kSampleColor);
 }
 
 bool AvatarPartButton::isUnlocked() const

@@ -21,6 +21,7 @@ public:
 
 private:
     void addPicture();
+    void addPattern();
 
     data::AvatarPart part_;
     Node* barrier_;

@@ -24,6 +24,8 @@ using gameplay::WorldState;
 constexpr Size kFrameSize{784, 610};
 constexpr kit::TabStrip::Layout kTabs{.top = -147, .bodyTop = -186, .otherColor = {106, 106, 77}};
 constexpr Rect kPageArea{48, -566, 690, 350};
+constexpr kit::Grid kTiles{.first = {59, 60}, .pitch = {95, 95}, .columns = 7};
+constexpr float kRoomForSubmitButton = 45;
 constexpr float kTapSlop = 35;
 constexpr float kConfirmSeconds = 2;
 
@@ -54,9 +56,9 @@ bool EditAvatarMenu::init()
     kit::centreOnScreen(*this);
 
     const std::vector<kit::TabStrip::Tab> tabs{
-        {"edit_avatar_menu_sticker_tab_title", 598, addPage(*frame, AVATAR_PART_TYPE::STICKER, 730)},
-        {"edit_avatar_menu_color_tab_title", 444, addPage(*frame, AVATAR_PART_TYPE::COLOR, 500)},
-        {"edit_avatar_menu_pattern_tab_title", 288, addPage(*frame, AVATAR_PART_TYPE::PATTERN, 950)},
+        {"edit_avatar_menu_sticker_tab_title", 598, addPage(*frame, AVATAR_PART_TYPE::STICKER)},
+        {"edit_avatar_menu_color_tab_title", 444, addPage(*frame, AVATAR_PART_TYPE::COLOR)},
+        {"edit_avatar_menu_pattern_tab_title", 288, addPage(*frame, AVATAR_PART_TYPE::PATTERN)},
     };
     frame->add<kit::TabStrip>(tabs, kTabs);
     addButtons(*frame);
@@ -65,7 +67,7 @@ bool EditAvatarMenu::init()
     return true;
 }
 
-Node* EditAvatarMenu::addPage(Node& frame, AVATAR_PART_TYPE type, float height)
+Node* EditAvatarMenu::addPage(Node& frame, AVATAR_PART_TYPE type)
 {
     ScrollView* page = kit::scrollArea(frame, kPageArea);
     for (const data::AvatarPart& part : GameData::getInstance().getAvatarParts(type)) {
@@ -73,7 +75,10 @@ Node* EditAvatarMenu::addPage(Node& frame, AVATAR_PART_TYPE type, float height)
         kit::onRowTap(*tile, kTapSlop, [this, tile] { onPartButtonClick(*tile); });
         tiles_.push_back(tile);
     }
-    kit::layOut(*page, {.first = {59, 60}, .pitch = {95, 95}, .columns = 7, .minimumHeight = height});
+    kit::Grid grid = kTiles;
+    const auto rows = static_cast<float>(grid.rowsFor(page->content().children().size()));
+    grid.minimumHeight = rows * grid.pitch.y + kRoomForSubmitButton;
+    kit::layOut(*page, grid);
     return page;
 }
 

@@ -21,7 +21,7 @@ public:
     void openMenu() override;
 
 private:
-    Node* addPage(Node& frame, data::AVATAR_PART_TYPE type, float height);
+    Node* addPage(Node& frame, data::AVATAR_PART_TYPE type);
     void addButtons(Node& frame);
     void showCurrentPlayerAvatar();
 

@@ -204,6 +204,14 @@ void SocialMenu::addSideTab(Page page, Node* content, const std::string& name, c
     sideTabs_[page - SOCIAL_PAGE] = {face, content};
 }
 
+void SocialMenu::openMenu()
+{
+    // The summary counts the members held, and there are none until some menu has asked for them.
+    if (showsClan_ && world().getClanMembers().empty())
+        world().loadOwnClanMembmers();
+    Menu::openMenu();
+}
+
 void SocialMenu::closeMenu()
 {
     Menu::closeMenu();

@@ -34,6 +34,7 @@ public:
     };
 
     bool init();
+    void openMenu() override;
     void closeMenu() override;
 
     /// Takes a `Page`; other numbers change nothing.
