@@ -72,7 +72,8 @@ export const questRules = {
 const slots = (initial, prices) => ({ initial, max: initial + prices.length, prices });
 
 export const factorySlots = slots(2, [4, 6, 9, 12]);
-export const receivedProductSlots = slots(4, [3, 4, 5, 6, 8, 10, 12, 15]);
+// A local farm starts with three as well, and the price of its next place is looked up here.
+export const receivedProductSlots = slots(3, [2, 3, 4, 5, 6, 8, 10, 12, 15]);
 export const marketSlots = slots(4, [4, 6, 8, 10, 12, 15]);
 
 export const marketRules = {

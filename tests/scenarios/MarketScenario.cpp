@@ -217,7 +217,7 @@ TEST_F(MarketScenario, TheLastRowOfTheStorageCanBeReached)
 TEST_F(MarketScenario, AnOfferThatCannotBeHadCostsNothing)
 {
     start("young",
-          R"({"level":4, "resources":{"coin":100}, "received":[{"product":"crop_rice", "level":1, "count":2}]})");
+          R"({"level":4, "resources":{"coin":100}, "received":[{"product":"crop_rice", "level":1, "count":1}]})");
     addPlayer("grown",
               R"({"offers":[{"product":"crop_corn", "price":101}, {"product":"crop_wheat", "count":3, "price":9},
                                      {"product":"crop_rice", "price":20}]})");

@@ -275,10 +275,10 @@ TEST_F(SocialScenario, ASearchNeedsFourLettersAndAFailedOneKeepsTheResults)
 
 TEST_F(SocialScenario, ReceivedProductsFillAPlaceEachAndTheNextPlaceIsBought)
 {
-    start("young", R"({"received":[{"product":"crop_corn", "level":3, "count":2}, {"product":"crop_wheat"}]})");
+    start("young", R"({"received":[{"product":"crop_corn", "level":3, "count":2}]})");
     openOffice();
     player.tap("received_products_tab");
-    EXPECT_EQ(receivedPlaces(), "PPPEBLLLLLLL");
+    EXPECT_EQ(receivedPlaces(), "PPEBLLLLLLLL");
     const auto slots = stage.shown<ReceivedProductsMenuSlot>();
     player.press(slots[0]);
     wait(0.3);
@@ -287,14 +287,14 @@ TEST_F(SocialScenario, ReceivedProductsFillAPlaceEachAndTheNextPlaceIsBought)
     player.release();
 
     const auto rainbow = world().getRainbow();
-    player.tapTwice(slots[4]);
+    player.tapTwice(slots[3]);
     settle();
-    EXPECT_EQ(receivedPlaces(), "PPPEEBLLLLLL");
-    EXPECT_EQ(world().getRainbow(), rainbow - 3);
+    EXPECT_EQ(receivedPlaces(), "PPEEBLLLLLLL");
+    EXPECT_EQ(world().getRainbow(), rainbow - 2);
 
     // A place that has been emptied no longer tells of its product.
-    world().removeProductForMarket("crop_wheat", 1, true, 1);
-    player.press(slots[2]);
+    world().removeProductForMarket("crop_corn", 1, true, 3);
+    player.press(slots[1]);
     wait(0.3);
     EXPECT_TRUE(stage.shown<ProductInfoBox>().empty());
     player.release();

@@ -45,9 +45,7 @@ void AvatarPartButton::addPicture()
     case data::AVATAR_PART_TYPE::COLOR:
         kit::plate(*this, "ui/color_button.png", kTileSize)->setColor(catalogue.getAvatarColorValue(part_.id));
         break;
-    case data::AVATAR_PART_TYPE::PATTERN:
-        addPattern();
-        break;
+    case data::AVATAR_PART_TYPE::PATTERN: addPattern(); break;
     }
 }
 
@@ -56,7 +54,8 @@ void AvatarPartButton::addPattern()
     const auto& catalogue = data::GameData::getInstance();
     kit::plate(*this, "ui/color_button.png", kTileSize)->setColor(kSampleColor);
     Node* tiles = kit::group(*this, -kPatternSize.centre());
-    tiles->addChild(utils::plexoutils::createRepeatedPattern(catalogue.getAvatarPartTextureName(part_.id), kPatternSize));
+    tiles->addChild(
+        utils::plexoutils::createRepeatedPattern(catalogue.getAvatarPartTextureName(part_.id), kPatternSize));
     kit::cascadeLook(*tiles);
     if (catalogue.doesAvatarPatternHaveBackground(part_.id))
         tiles->setColor(kSampleColor);
