@@ -89,15 +89,15 @@ public:
         asio::post(Reactor::context(), [self = shared_from_this()] { self->beginClosing(); });
     }
 
-    bool isOpen() const { return state_ == State::Open; }
+    bool isOpen() const { return state_ == State::OPEN; }
 
 private:
     enum class State
     {
-        Connecting,
-        Open,
-        Closing,
-        Closed
+        CONNECTING,
+        OPEN,
+        CLOSING,
+        CLOSED
     };
 
     /// A completion handler that goes on with the next step unless the operation failed. Its one type keeps the
@@ -162,7 +162,7 @@ private:
 
     void opened()
     {
-        state_ = State::Open;
+        state_ = State::OPEN;
         deadline_.cancel();
         readNext();
         if (const auto onOpen = handlers_.onOpen)
@@ -195,7 +195,7 @@ private:
         outbox_.pop_front();
         if (!outbox_.empty())
             writeNext();
-        else if (state_ == State::Closing)
+        else if (state_ == State::CLOSING)
             sayFarewell();
     }
 
@@ -203,7 +203,7 @@ private:
     {
         if (!isOpen())
             return shutDown();
-        state_ = State::Closing;
+        state_ = State::CLOSING;
         failAfter(kFarewellTimeout);
         if (outbox_.empty())
             sayFarewell();
@@ -229,7 +229,7 @@ private:
     {
         if (error)
             fail(error);
-        return state_ != State::Closed;
+        return state_ != State::CLOSED;
     }
 
     void fail(Error error)
@@ -246,7 +246,7 @@ private:
     void shutDown()
     {
         Error ignored;
-        state_ = State::Closed;
+        state_ = State::CLOSED;
         deadline_.cancel();
         resolver_.cancel();
         socket().close(ignored);
@@ -254,7 +254,7 @@ private:
 
     SocketAddress address_;
     Handlers handlers_;
-    State state_ = State::Connecting;
+    State state_ = State::CONNECTING;
     Tcp::resolver resolver_{Reactor::context()};
     asio::steady_timer deadline_{Reactor::context()};
     std::optional<asio::ssl::context> tls_;

@@ -64,7 +64,8 @@ void restartProcess()
     // The new run must not inherit this one's window, sound device and sockets.
     std::fflush(nullptr);
     close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
-    execv("/proc/self/exe", argumentVector(command).data());
+    if (!command.empty())
+        execvp(command.front().c_str(), argumentVector(command).data());
     engine::logError("cannot restart the game");
 }
 

@@ -122,9 +122,15 @@ TEST_F(SkeletonNodeTest, TheListenerMayStartAnotherAnimationReplaceItselfAndRemo
 
 TEST_F(SkeletonNodeTest, EverySkeletonOfTheContentPackLoads)
 {
+    // The atlas beside "x.json" goes by one of several names.
     for (const auto& file : std::filesystem::recursive_directory_iterator(support::assetsFolder())) {
-        if (file.path().filename() == "skeleton.json")
-            scene.addChild(SkeletonNode::fromFiles(file.path(), file.path().parent_path() / "skeleton.atlas.txt"));
+        const std::string atlas = file.path();
+        for (const std::string_view ending : {".atlas.txt", "atlas.txt", "txt.atlas", ".atlas"}) {
+            if (!atlas.ends_with(ending))
+                continue;
+            scene.addChild(SkeletonNode::fromFiles(atlas.substr(0, atlas.size() - ending.size()) + ".json", atlas));
+            break;
+        }
     }
     EXPECT_GT(scene.children().size(), 1u);
     EXPECT_THAT(stage.takeErrors(), testing::IsEmpty());
