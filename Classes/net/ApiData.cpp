@@ -17,7 +17,7 @@ ApiData& ApiData::getInstance()
 void ApiData::load(const std::string& text)
 {
     const std::map<std::string, Method> methods{
-        {"GET", Method::Get}, {"POST", Method::Post}, {"PUT", Method::Put}, {"DELETE", Method::Delete}};
+        {"GET", Method::GET}, {"POST", Method::POST}, {"PUT", Method::PUT}, {"DELETE", Method::DELETE}};
 
     apis_.clear();
     try {

@@ -12,17 +12,17 @@ class ApiData
 public:
     enum class Method
     {
-        Get,
-        Post,
-        Put,
-        Delete,
+        GET,
+        POST,
+        PUT,
+        DELETE,
     };
 
     struct Api
     {
         std::string name;
         std::string url;
-        Method method = Method::Get;
+        Method method = Method::GET;
     };
 
     static ApiData& getInstance();

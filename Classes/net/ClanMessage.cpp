@@ -77,9 +77,9 @@ ClanMessage::Line ClanMessage::membershipNotice() const
 std::string ClanMessage::membershipText() const
 {
     switch (type()) {
-    case Type::MemberLeft: return textOf("clan_chat_menu_notification_member_left");
-    case Type::MemberRemoved: return textOf("clan_chat_menu_notification_member_removed");
-    case Type::RoleChanged: return roleChangeText();
+    case Type::MEMBER_LEFT: return textOf("clan_chat_menu_notification_member_left");
+    case Type::MEMBER_REMOVED: return textOf("clan_chat_menu_notification_member_removed");
+    case Type::ROLE_CHANGED: return roleChangeText();
     default:
         return textOf(isAboutThePlayer() ? "clan_chat_menu_notification_welcome_to_clan"
                                          : "clan_chat_menu_notification_member_joined");

@@ -38,7 +38,7 @@ void memberCame(const ClanMessage& message)
 {
     const Line notice = message.membershipNotice();
     world().addNewMemberToClan(message.newMember());
-    if (message.type() == ClanMessage::Type::MemberAccepted)
+    if (message.type() == ClanMessage::Type::MEMBER_ACCEPTED)
         dispatchEvent(JoinRequestSettled{notice.playerId});
     else
         dispatchEvent(gameplay_events::PARTICIPATION_UPDATED{});
@@ -137,25 +137,25 @@ void applyClanMessage(const ClanMessage& message)
 {
     using Type = ClanMessage::Type;
     switch (message.type()) {
-    case Type::ChatLine: return dispatchEvent(message.chatLine());
-    case Type::MemberJoined:
-    case Type::MemberAccepted: return memberCame(message);
-    case Type::MemberLeft: return message.isAboutThePlayer() ? void() : memberWent(message);
-    case Type::MemberRemoved: return memberWent(message);
-    case Type::RoleChanged: return roleChanged(message);
-    case Type::JoinRequested:
+    case Type::CHAT_LINE: return dispatchEvent(message.chatLine());
+    case Type::MEMBER_JOINED:
+    case Type::MEMBER_ACCEPTED: return memberCame(message);
+    case Type::MEMBER_LEFT: return message.isAboutThePlayer() ? void() : memberWent(message);
+    case Type::MEMBER_REMOVED: return memberWent(message);
+    case Type::ROLE_CHANGED: return roleChanged(message);
+    case Type::JOIN_REQUESTED:
         return dispatchEvent(
             message.memberLine(textOf("clan_chat_menu_request_membership"), CLAN_CHAT_ENTRY_TYPE::JOIN_REQUEST));
-    case Type::JoinRequestSettled:
-    case Type::JoinRequestCancelled: return dispatchEvent(JoinRequestSettled{message.playerId()});
-    case Type::JoinRequestsClosed: return dispatchEvent(REMOVE_ALL_JOIN_REQUEST_FROM_CHAT_MENU{});
-    case Type::DonationRequested: return donationRequested(message);
-    case Type::ProductDonated: return productDonated(message);
-    case Type::DonationClaimed: return donationClaimed(message.content()["detailId"].asInt());
-    case Type::DonationDiscarded: return donationDiscarded(message.content()["detailId"].asInt());
-    case Type::QuestStarted: return questStarted(message);
-    case Type::QuestSubmitted: return world().oneSubmittedClanQuest(static_cast<int>(message.playerId()));
-    case Type::QuestClaimed: return questClaimed(message);
+    case Type::JOIN_REQUEST_SETTLED:
+    case Type::JOIN_REQUEST_CANCELLED: return dispatchEvent(JoinRequestSettled{message.playerId()});
+    case Type::JOIN_REQUESTS_CLOSED: return dispatchEvent(REMOVE_ALL_JOIN_REQUEST_FROM_CHAT_MENU{});
+    case Type::DONATION_REQUESTED: return donationRequested(message);
+    case Type::PRODUCT_DONATED: return productDonated(message);
+    case Type::DONATION_CLAIMED: return donationClaimed(message.content()["detailId"].asInt());
+    case Type::DONATION_DISCARDED: return donationDiscarded(message.content()["detailId"].asInt());
+    case Type::QUEST_STARTED: return questStarted(message);
+    case Type::QUEST_SUBMITTED: return world().oneSubmittedClanQuest(static_cast<int>(message.playerId()));
+    case Type::QUEST_CLAIMED: return questClaimed(message);
     }
 }
 

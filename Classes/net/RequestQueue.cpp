@@ -67,6 +67,7 @@ void RequestQueue::clear()
 
 void RequestQueue::queue(Request request)
 {
+    beforeQueuing_();
     const bool wasIdle = entries_.empty();
     const auto entry =
         std::make_shared<Entry>(Entry{std::move(request), WorldState::getInstance().getCurrentCoreResourcesState()});
@@ -151,7 +152,7 @@ void RequestQueue::requestSucceed(const std::shared_ptr<Entry>& entry, const std
 
     if (server)
         server->goldenEgg = entry->snapshot.goldenEgg;
-    if (isFront(entry) && server && *server != entry->snapshot) {
+    if (isFront(entry) && request.reconciles && server && *server != entry->snapshot) {
         const Resources excess = entry->snapshot - *server;
         if (core::Config::getInstance().overruleCoreResourcesByServerValues)
             shiftSnapshotsBy([&] { WorldState::getInstance().applyClientServerCoreResourceDiff(excess); });

@@ -37,7 +37,12 @@ public:
         std::function<void()> afterwards = {};
         /// Returns true for a failure that it has dealt with; the queue then goes on.
         std::function<bool(const Failure&)> forgive = {};
+        /// Off when the local resources already hold a later action, whose own answer then settles both.
+        bool reconciles = true;
     };
+
+    /// The function is called before each request joins the queue, and may queue what has to go first.
+    explicit RequestQueue(std::function<void()> beforeQueuing) : beforeQueuing_(std::move(beforeQueuing)) {}
 
     void setAccessToken(std::string token) { accessToken_ = std::move(token); }
 
@@ -87,6 +92,7 @@ private:
     bool isFront(const std::shared_ptr<Entry>& entry) const;
     void announceLength() const;
 
+    std::function<void()> beforeQueuing_;
     std::string accessToken_;
     // Shared with the request under way, which thus survives a restart raised from its own handler.
     std::deque<std::shared_ptr<Entry>> entries_;

@@ -81,9 +81,9 @@ engine::HttpRequest requestFor(const ApiData::Api& api, const utils::JsonValue& 
     if (const std::int64_t playerId = Game::getInstance().playerId; playerId != 0)
         request.headers.push_back("Player-Id: " + std::to_string(playerId));
 
-    if (api.method == ApiData::Method::Post)
+    if (api.method == ApiData::Method::POST)
         request.body = body.toString();
-    else if (api.method != ApiData::Method::Put)
+    else if (api.method != ApiData::Method::PUT)
         request.url += queryOf(body);
     return request;
 }
@@ -133,7 +133,7 @@ void RestHelpers::call(const std::string& name, const utils::JsonValue& body, Te
     engine::HttpRequest request = requestFor(api, body, std::move(headers));
     const std::string maskedBody = maskCredentials(request.body);
     log("[url]", api.url);
-    if (api.method == ApiData::Method::Post)
+    if (api.method == ApiData::Method::POST)
         log("[request body]", maskedBody);
     engine::HttpClient::instance().send(std::move(request), PendingAnswer{std::move(onSuccess), std::move(onFailure),
                                                                           name, sessionNumber, api.url, maskedBody});

@@ -22,7 +22,9 @@ constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
 } // namespace
 
-ServerBridge::ServerBridge() : requests_(std::make_unique<RequestQueue>()), ids_(std::make_unique<ServerIds>())
+// The hand that harvests a row of plots may pick a tree on its way. The plots must reach the server first, or the
+// tree's answer would take their experience back.
+ServerBridge::ServerBridge() : requests_(std::make_unique<RequestQueue>([this] { queueHarvests(Drag::UNDER_WAY); })), ids_(std::make_unique<ServerIds>())
 {
     addListener<gameplay_events::CROP_PLANT_TOUCH_ENDED>([this] { onCropPlantTouchEnded(); });
     addListener<gameplay_events::CROP_HARVEST_TOUCH_ENDED>([this] { onCropHarvestTouchEnded(); });
@@ -70,7 +72,7 @@ bool ServerBridge::startSession(const std::string& loginAnswer, std::int64_t rou
         // The farm keeps its times in 32 bits.
         const std::int64_t serverTime = data["serverTime"].asIntBetween(0, std::numeric_limits<int>::max());
         const std::int64_t playerId = data["id"].asInt64();
-        *ids_ = ServerIds::fromLogin(data);
+        populateClientServerInstanceIdDics(loginAnswer);
 
         requests_->setAccessToken(token);
         loggedIn_ = true;
@@ -113,14 +115,9 @@ std::vector<std::int64_t> ServerBridge::clockReport() const
             getSystemTimestampMilliseconds() / kMillisecondsPerSecond};
 }
 
-bool ServerBridge::populateClientServerInstanceIdDics(const std::string& loginAnswer)
+void ServerBridge::populateClientServerInstanceIdDics(const std::string& loginAnswer)
 {
-    try {
-        *ids_ = ServerIds::fromLogin(Json::parse(loginAnswer)["data"]);
-        return true;
-    } catch (const utils::JsonError&) {
-        return false;
-    }
+    *ids_ = ServerIds::fromLogin(Json::parse(loginAnswer, "login_via_device_id")["data"]);
 }
 
 void ServerBridge::addClinetServerInstanceIdRecord(int serverId, ITEM_TYPE kind, unsigned instanceId)

@@ -75,8 +75,8 @@ public:
 
     // The server's ids. An unknown id gives 0.
 
-    /// Numbers the placed items of a login answer from 1. Returns false, changing nothing, if it cannot be read.
-    bool populateClientServerInstanceIdDics(const std::string& loginAnswer);
+    /// Numbers the placed items of a login answer from 1. Throws `JsonError` if it cannot be read.
+    void populateClientServerInstanceIdDics(const std::string& loginAnswer);
     void addClinetServerInstanceIdRecord(int serverId, ITEM_TYPE kind, unsigned instanceId);
     unsigned getBuildingInstanceId(int serverId, ITEM_TYPE kind) const;
     int getAnimalSlotNum(std::int64_t slotId) const;
@@ -91,7 +91,8 @@ public:
     void skipBuildingBuildTime(unsigned instanceId);
     void buyFieldExtention(int extension);
 
-    // Crops, all queued. The plantings of one drag travel as one request when it ends, and so do the harvests.
+    // Crops, all queued. The plantings of one drag travel as one request when it ends, and so do the harvests,
+    // unless another request is queued meanwhile: those made until then go before it.
 
     void plantCrop(const std::string& productId, unsigned farm, const records::ConsumedProductsRecord& consumed,
                    Callback<std::int64_t> onPlantingTime);
@@ -254,11 +255,18 @@ private:
         std::int64_t time = 0;
     };
 
+    enum class Drag
+    {
+        UNDER_WAY,
+        ENDED,
+    };
+
     ServerBridge();
 
     bool startSession(const std::string& loginAnswer, std::int64_t roundTrip);
     void onCropPlantTouchEnded();
     void onCropHarvestTouchEnded();
+    void queueHarvests(Drag drag);
     /// The client's view of both clocks, by which the server judges the times in a batch.
     std::vector<std::int64_t> clockReport() const;
 

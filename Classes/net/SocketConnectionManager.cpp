@@ -93,7 +93,7 @@ void SocketConnectionManager::emitSocketMessage(const JsonObject& content)
         return;
     const JsonObject message = JsonObject()
                                    .add("clanId", world().getClanId())
-                                   .add("type", static_cast<int>(ClanMessage::Type::ChatLine))
+                                   .add("type", static_cast<int>(ClanMessage::Type::CHAT_LINE))
                                    .add("content", content);
     client_->emit("send_message_to_clan", message.toString());
 }
@@ -118,9 +118,9 @@ void SocketConnectionManager::onPrivateMessage(const std::string& payload)
         const ClanMessage message(Json::parse(payload));
         if (!message.isAboutThePlayer())
             return;
-        if (message.type() == Type::MemberAccepted)
+        if (message.type() == Type::MEMBER_ACCEPTED)
             gameplay::Gameplay::getInstance().clanRequestAccepted();
-        else if (message.type() == Type::JoinRequestCancelled || message.type() == Type::JoinRequestsClosed)
+        else if (message.type() == Type::JOIN_REQUEST_CANCELLED || message.type() == Type::JOIN_REQUESTS_CLOSED)
             gameplay::Gameplay::getInstance().clanRequestRejected();
     } catch (const utils::JsonError&) {
         reportUnreadable(payload);

@@ -1,8 +1,8 @@
 import { catalogue, priceAfter } from '../catalogue.js';
 import { check } from '../input.js';
 import { FLIPPED, kindOf, listOf, owned, place } from '../rules/farm.js';
-import { addXp, earn, pay, requireLevel } from '../rules/resources.js';
-import { requireOver, skipPrice } from '../rules/time.js';
+import { addXp, earn, pay, payForSkip, requireLevel } from '../rules/resources.js';
+import { requireOver } from '../rules/time.js';
 
 const LIST_OF_BUILDING_TYPE = { 1: 'plots', 2: 'producers', 3: 'decorations' };
 const LIST_OF_SKIPPABLE_TYPE = { 1: 'producers', 2: 'decorations' };
@@ -70,7 +70,7 @@ export const buildings = {
     const list = player[LIST_OF_SKIPPABLE_TYPE[body.int('SkipableItemType', 1, 2)]];
     const building = owned(list, body.int('PlayerItemId'));
     const { item, end } = construction(building);
-    pay(player, { rainbow: skipPrice(end - now, item.buildTimeSecond, item.rainbowNeededForSkip) });
+    payForSkip(player, end - now, item.buildTimeSecond, item.rainbowNeededForSkip);
     building.buildStart = now - item.buildTimeSecond - 1;
   },
 

@@ -21,12 +21,14 @@ import {
 import { DONATION_SLOTS, askForDonations, giveDonation, say } from '../rules/clanTalk.js';
 import { Counter, Mission, advanceMission, count } from '../rules/progress.js';
 import { handIn } from '../rules/quests.js';
-import { payUnlessAdvert } from '../rules/resources.js';
-import { addReceived, productLevel, requireReceivedSpace, takeReceived, takeStock } from '../rules/stock.js';
-import { HOUR, LEEWAY, MINUTE, requireOver, skipPrice } from '../rules/time.js';
+import { payForSkip, sawAdvert } from '../rules/resources.js';
+import { addReceived, productLevel, takeReceived, takeStock } from '../rules/stock.js';
+import { HOUR, LEEWAY, MINUTE, requireOver } from '../rules/time.js';
 import { answerDonationRequest } from '../world/neighbours.js';
 
 const MAX_MESSAGE_LENGTH = 1000;
+// The client works out the clan factory's end in single precision, where a time is only this exact.
+const FACTORY_END_ROUNDING = 128;
 const { rules } = catalogue;
 const DONATION_COOL_DOWN = rules.clanDonationCoolDownTime * MINUTE;
 
@@ -57,12 +59,12 @@ function goldenEggsFor(memberCount) {
   return reached.at(-1)?.[1] ?? 0;
 }
 
-/** Each member collects the clan factory's product for themselves, at the clan's level. */
+/** Each member collects the product for themselves, at the clan's level. As with a donation, room is not checked. */
 function collectClanProduct(context, { clan, member }) {
   const { player, now } = context;
   const product = check(catalogue.clanProductOf(clan.province), 'clan_product_not_found');
-  requireOver(member.productionStart + product.buildTimeSecond - perkOf(context, Perk.factoryHours) * HOUR, now);
-  requireReceivedSpace(player, 1);
+  const end = member.productionStart + product.buildTimeSecond - perkOf(context, Perk.factoryHours) * HOUR;
+  requireOver(end - FACTORY_END_ROUNDING, now);
   addReceived(player, product.id, clanLevel(clan), 1);
   member.productionStart = now;
   return product;
@@ -112,7 +114,7 @@ export const clanLife = {
   skip_donation_cool_down({ player, now }, body) {
     const remaining = player.donationTime + DONATION_COOL_DOWN - now;
     check(player.clanId === body.int('ClanId') && remaining > 0, 'wrong_data');
-    payUnlessAdvert(player, body, skipPrice(remaining, DONATION_COOL_DOWN, rules.clanDonationCoolDownTimeSkipCost));
+    if (!sawAdvert(body)) payForSkip(player, remaining, DONATION_COOL_DOWN, rules.clanDonationCoolDownTimeSkipCost);
     player.donationTime = 0;
   },
 
@@ -145,7 +147,8 @@ export const clanLife = {
     const { player, now } = context;
     const { clan } = membership(context, body.int('ClanId'));
     const task = taskOf(clan, player.id);
-    check(task && !task.done && now <= clan.quest.end + LEEWAY, 'quest_is_null');
+    // An officer may just have cashed the quest, and this is the one refusal that the client takes calmly.
+    check(task && !task.done && now <= clan.quest.end + LEEWAY, 'member_not_found');
     const perks = { xpPerk: perkOf(context, Perk.clanQuestXp), coinPerk: perkOf(context, Perk.clanQuestCoin) };
     handIn(player, body, task, { ...perks, onCredit: true });
     task.done = true;
@@ -157,6 +160,8 @@ export const clanLife = {
     const { now } = context;
     const { clan, member } = membership(context, body.int('ClanId'));
     requireRole(member, Role.coLeader);
+    const anotherWasQuicker = questState(clan, now) === QuestState.coolingDown;
+    if (anotherWasQuicker) return;
     check(isQuestWon(clan), 'clan_quest_is_not_done');
     const eggs = goldenEggsFor(clan.quest.tasks.length) + perkOf(context, Perk.goldenEggs);
     const earlierThisWeek = clan.weekly.week === weekOf(now) ? clan.weekly.goldenEggs : 0;

@@ -92,7 +92,8 @@ function dismiss(context, clan, player, news) {
   const isOther = ({ playerId }) => playerId !== player.id;
   clan.members = clan.members.filter(isOther);
   clan.donations = clan.donations.filter(isOther);
-  player.clanId = null;
+  // A login without a clan does not tell of the donation cool-down, so it cannot outlast the membership.
+  Object.assign(player, { clanId: null, donationTime: 0 });
 }
 
 function changeRole(context, clan, member, role) {

@@ -1,9 +1,9 @@
 import { catalogue } from '../catalogue.js';
 import { check } from '../input.js';
 import { collect, endOf, owned, witherTimeOf } from '../rules/farm.js';
-import { pay, payUnlessAdvert, requireLevel } from '../rules/resources.js';
+import { pay, payForSkip, requireLevel, sawAdvert } from '../rules/resources.js';
 import { BASE_OUTCOME_XP, productLevel, takeReceived, takeStock } from '../rules/stock.js';
-import { LEEWAY, actionTime, requireOver, skipPrice } from '../rules/time.js';
+import { LEEWAY, actionTime, requireOver } from '../rules/time.js';
 
 const SeedSource = { silo: 1, received: 2, bought: 3 };
 
@@ -26,7 +26,7 @@ function takeSeed(player, body, crop, source, level) {
     return level;
   }
   check(source === SeedSource.bought, 'invalid_Infoes');
-  payUnlessAdvert(player, body, crop.rainbowPrice);
+  if (!sawAdvert(body)) pay(player, { rainbow: crop.rainbowPrice });
   return 0;
 }
 
@@ -94,7 +94,7 @@ export const crops = {
     const time = actionTime(context, body.int('clientTime'));
     const { buildTimeSecond, rainbowNeededForSkip } = catalogue.product(job.productId);
     if (isRevived(job) || endOf(job) <= time) return;
-    pay(context.player, { rainbow: skipPrice(endOf(job) - time, buildTimeSecond, rainbowNeededForSkip) });
+    payForSkip(context.player, endOf(job) - time, buildTimeSecond, rainbowNeededForSkip);
     job.start = time - buildTimeSecond - 1;
   },
 };

@@ -2,8 +2,8 @@
 import { catalogue } from '../catalogue.js';
 import { check } from '../input.js';
 import { Perk, perkOf } from '../rules/clan.js';
-import { codeOf, currencyOf, earn, pay, requireLevel } from '../rules/resources.js';
-import { requireOver, skipPrice } from '../rules/time.js';
+import { codeOf, currencyOf, earn, pay, payForSkip, requireLevel } from '../rules/resources.js';
+import { requireOver } from '../rules/time.js';
 
 const AvatarObtainType = { bought: 1, free: 3 };
 const AVATAR_LAYER_OF_TYPE = { 1: 'background', 2: 'foreground', 3: 'color' };
@@ -42,7 +42,7 @@ export const economy = {
 
   skip_mine_time({ player, now }, body) {
     const plan = readMinePlan(body);
-    pay(player, { rainbow: skipPrice(mineEnd(player, plan) - now, plan.duration, plan.skip) });
+    payForSkip(player, mineEnd(player, plan) - now, plan.duration, plan.skip);
     player.mineEnds[plan.id] = now - 1;
   },
 

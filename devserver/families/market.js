@@ -3,13 +3,14 @@ import { check } from '../input.js';
 import { SlotState, emptyMarketSlot, highestPrice, isOnSale, markSold, putOnSale } from '../rules/market.js';
 import { Feed, addToFeed, avatarView, otherPlayer } from '../rules/player.js';
 import { Counter, Mission, advanceMission, count } from '../rules/progress.js';
-import { earn, pay, payUnlessAdvert, requireLevel } from '../rules/resources.js';
+import { earn, pay, payForSkip, requireLevel, sawAdvert } from '../rules/resources.js';
 import { addReceived, productLevel, requireReceivedSpace, takeReceived, takeStock } from '../rules/stock.js';
-import { MINUTE, dayOf, isOver, requireOver, skipPrice } from '../rules/time.js';
+import { MINUTE, dayOf, isOver, requireOver } from '../rules/time.js';
 import { restockNeighbours } from '../world/neighbours.js';
 
-const NEWSPAPER_LENGTH = 30;
 const { rules } = catalogue;
+const NEWSPAPER_LENGTH = 30;
+const NEWSPAPER_LIFE = rules.marketCachingMinutes * MINUTE;
 
 function ownSlot(player, slotId) {
   requireLevel(player, rules.marketMinLevel);
@@ -35,7 +36,7 @@ function printNewspaper(context) {
   const from = (neighbours) => offers.filter(({ seller }) => seller.isNeighbour === neighbours);
   const chosen = [false, true].flatMap((neighbours) => random.sample(from(neighbours), NEWSPAPER_LENGTH));
   player.newspaper = {
-    expireTime: now + rules.marketCachingMinutes * MINUTE,
+    expireTime: now + NEWSPAPER_LIFE,
     slotIds: chosen.slice(0, NEWSPAPER_LENGTH).map(({ slot }) => slot.slotId),
   };
 }
@@ -63,8 +64,7 @@ export const market = {
     const { player, now } = context;
     const { expireTime } = player.newspaper;
     const refresh = body.flag('refresh');
-    const price = skipPrice(expireTime - now, rules.marketCachingMinutes * MINUTE, rules.marketForceRefreshCost);
-    if (refresh) payUnlessAdvert(player, body, price);
+    if (refresh && !sawAdvert(body)) payForSkip(player, expireTime - now, NEWSPAPER_LIFE, rules.marketForceRefreshCost);
     if (refresh || isOver(expireTime, now)) printNewspaper(context);
 
     const offers = new Map(othersOffers(context).map((offer) => [offer.slot.slotId, offer]));
@@ -123,7 +123,7 @@ export const market = {
   market_slot_skip_cooldown({ player, now }, body) {
     const slot = ownSlot(player, body.int('SlotId'));
     check(!isFilled(slot), 'slot_is_busy');
-    pay(player, { rainbow: skipPrice(slot.readyForPutTime - now, rules.marketCoolDownTime, rules.marketSkipCost) });
+    payForSkip(player, slot.readyForPutTime - now, rules.marketCoolDownTime, rules.marketSkipCost);
     slot.readyForPutTime = 0;
   },
 

@@ -3,12 +3,9 @@
 import { catalogue, priceAfter } from '../catalogue.js';
 import { check } from '../input.js';
 import { collect, endOf, kindOf, newSlot, owned } from '../rules/farm.js';
-import { addXp, earn, pay, requireLevel } from '../rules/resources.js';
+import { addXp, earn, pay, payForSkip, requireLevel } from '../rules/resources.js';
 import { BASE_OUTCOME_XP, consume } from '../rules/stock.js';
-import { actionTime, isOver, requireOver, skipPrice } from '../rules/time.js';
-
-// The client's queue can run a second ahead of ours, and it never pays to skip the last seconds of an order.
-const QUEUE_LAG = 1;
+import { actionTime, isOver, requireOver } from '../rules/time.js';
 
 function ownedSlot(player, slotId) {
   const producer = player.producers.find(({ slots }) => slots.some(({ id }) => id === slotId));
@@ -34,7 +31,7 @@ function beginJob(player, body, producer, start) {
 /** Charges for the rest of the job and moves it back so that it ended a second ago. */
 function hurry(player, job, time) {
   const { buildTimeSecond, rainbowNeededForSkip } = catalogue.product(job.productId);
-  pay(player, { rainbow: skipPrice(endOf(job) - time, buildTimeSecond, rainbowNeededForSkip) });
+  payForSkip(player, endOf(job) - time, buildTimeSecond, rainbowNeededForSkip);
   job.start = Math.min(job.start, time - buildTimeSecond - 1);
 }
 
@@ -45,8 +42,9 @@ function order({ store, player }, body, time) {
   factory.slots.push(newSlot(store, beginJob(player, body, factory, Math.max(time, ...ends))));
 }
 
+/** The client's queue can run a little ahead of ours, and it never pays to skip the last seconds of an order. */
 function hurryFactory(player, factory, time) {
-  const [current, ...queued] = factory.slots.map(({ job }) => job).filter((job) => endOf(job) > time + QUEUE_LAG);
+  const [current, ...queued] = factory.slots.map(({ job }) => job).filter((job) => !isOver(endOf(job), time));
   if (!current) return;
   hurry(player, current, time);
   let previous = current;

@@ -11,8 +11,8 @@ import {
   newCurrentQuest,
   orderBoard,
 } from '../rules/quests.js';
-import { payUnlessAdvert, requireLevel } from '../rules/resources.js';
-import { LEEWAY, dayOf, endOfDay, isOver, requireOver, skipPrice } from '../rules/time.js';
+import { payForSkip, requireLevel, sawAdvert } from '../rules/resources.js';
+import { LEEWAY, dayOf, endOfDay, isOver, requireOver } from '../rules/time.js';
 import { openGiftBox } from './rewards.js';
 
 const DailyQuestState = { open: 1, closed: 2 };
@@ -54,7 +54,7 @@ export const quests = {
     const quest = boardQuest(player, body);
     const { duration, skipRainbow } = catalogue.questCoolDown;
     // For the client the cool-down ends one second before the start time.
-    payUnlessAdvert(player, body, skipPrice(quest.startTime - 1 - now, duration, skipRainbow));
+    if (!sawAdvert(body)) payForSkip(player, quest.startTime - 1 - now, duration, skipRainbow);
     quest.startTime = now;
   },
 

@@ -120,8 +120,10 @@ export function newcomerContent(player) {
   return { level, reputation, specialProduct: specialProductId, ...avatarView(player) };
 }
 
+/** A part left undone carries over, because a client that missed the change of quest still holds it. */
 export function startQuest(context, clan) {
-  clan.quest = { end: context.now + catalogue.rules.clanQuestTime * MINUTE, tasks: [] };
+  const tasks = clan.quest?.tasks.filter(({ playerId, done }) => !done && memberOf(clan, playerId)) ?? [];
+  clan.quest = { end: context.now + catalogue.rules.clanQuestTime * MINUTE, tasks };
   assignTasks(context, clan);
 }
 

@@ -3,6 +3,7 @@ import { catalogue } from '../catalogue.js';
 import { check } from '../input.js';
 import { Counter, count } from './progress.js';
 import { addStock } from './stock.js';
+import { LEEWAY, skipPrice } from './time.js';
 
 export const CURRENCIES = Object.keys(CURRENCY_CODES);
 export const codeOf = (currency) => CURRENCY_CODES[currency];
@@ -16,10 +17,17 @@ export function pay(player, price) {
   }
 }
 
-/** Takes rainbow unless the player watched an advert in its place. */
-export function payUnlessAdvert(player, body, rainbow) {
-  if (!body.flag('UseVideoAds')) pay(player, { rainbow });
+/**
+ * Takes the rainbow for ending a wait. The client's wait may be a few seconds shorter and so a little cheaper; a player
+ * who has only that much gives all of it and is not refused.
+ */
+export function payForSkip(player, remaining, duration, fullPrice) {
+  const [price, lowest] = [remaining, remaining - LEEWAY].map((seconds) => skipPrice(seconds, duration, fullPrice));
+  pay(player, { rainbow: Math.max(lowest, Math.min(price, player.wallet.rainbow)) });
 }
+
+/** An advert takes the place of the rainbow price. */
+export const sawAdvert = (body) => body.flag('UseVideoAds');
 
 export function earn(player, reward) {
   for (const [currency, amount] of Object.entries(reward)) player.wallet[currency] += amount;

@@ -26,5 +26,5 @@ export function actionTime({ player, now }, clientTime) {
 /** The rainbow price of ending a wait now. Single precision, division first, exactly as the client computes it. */
 export function skipPrice(remaining, duration, fullPrice) {
   if (remaining <= 0 || duration <= 0) return 0;
-  return Math.ceil(Math.fround(Math.fround(remaining / duration) * fullPrice));
+  return Math.ceil(Math.fround(Math.fround(Math.min(remaining / duration, 1)) * fullPrice));
 }

@@ -149,12 +149,13 @@ test('a clan quest is started, handed in by enough members and cashed for golden
     await leader.isRefused('clan_quest_is_not_done', 'claim_clan_quest', { ClanId });
     const { xp, coin, productsInfo } = await member.does('get_clan_quest');
     await member.moves({ xp, coin }, 'submit_clan_quest', { ...usedUp(productsInfo), ClanId });
-    await member.isRefused('quest_is_null', 'submit_clan_quest', { ...usedUp(productsInfo), ClanId });
+    await member.isRefused('member_not_found', 'submit_clan_quest', { ...usedUp(productsInfo), ClanId });
   }
   const { whoDid, whoDontHave } = await leader.does('get_clan_quest_participation', { ClanId });
   assert.deepEqual([whoDid, whoDontHave], [members.map(({ id }) => id), [latecomer.id]]);
 
   await leader.does('claim_clan_quest', { ClanId });
+  await leader.does('claim_clan_quest', { ClanId }); // As if by a second officer at the same moment.
   assert.deepEqual(await leader.newsTypes(), [3, 18, 18, 18, 5]);
   const { goldenEgg, questState, questTime } = await leader.does('get_clan_map_info', { ClanId });
   const eggs = clanRules.eggsByMemberCount[1];
@@ -168,7 +169,7 @@ test('a clan quest is started, handed in by enough members and cashed for golden
 test("the clan factory makes its province's product once a period", async () => {
   const [ClanId, leader] = await clanOf([]);
   const [made] = design.clanProducts;
-  await server.wait(made.time);
+  await server.wait(made.time - 60); // The client's rounding can make it a minute early.
   await leader.does('claim_clan_product', { ClanId, ProductId: made.serverId });
   await leader.isRefused('not_ready', 'claim_clan_factory_product_quest', { MembershipId: leader.id });
   assert.deepEqual((await leader.login()).inventory.receivedProducts, [[made.serverId, 1, 1]]);
@@ -186,4 +187,20 @@ test('alone with the neighbours, a player still gets a quest, pleas, a gift and 
   const [clanId, founder] = await clanOf([]);
   await server.wait(600);
   assert.equal((await founder.does('get_clan_pending_requests', { clanId })).applicantMembers.length, 3);
+});
+
+test('what a client still believes after a change of quest or of clan is honoured', async () => {
+  const player = await server.player('grown', PLENTY);
+  const [{ id: ClanId }] = await player.does('get_suggested_clans');
+  await player.does('send_clan_membership_request', { ClanId });
+  const { productsInfo } = await player.does('get_clan_quest');
+  await server.wait(clanRules.questMinutes * 60 + 1);
+  assert.ok((await player.does('get_clan_map_info', { ClanId })).questTime > server.now);
+  await player.does('submit_clan_quest', { ...usedUp(productsInfo), ClanId });
+
+  await player.does('request_donation', { Message: 'گندم' });
+  await player.does('leave_clan');
+  assert.equal((await player.login()).clanInfo, null);
+  await player.does('send_clan_membership_request', { ClanId });
+  await player.does('request_donation', { Message: 'گندم' });
 });

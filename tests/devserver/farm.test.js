@@ -1,6 +1,9 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import * as design from '../../content/design/index.js';
+import { catalogue } from '../../devserver/catalogue.js';
+import { buildings as buildingOperations } from '../../devserver/families/buildings.js';
+import { fields } from '../../devserver/input.js';
 import { item, product, sharedServer, usedUp } from './harness.js';
 
 const server = await sharedServer();
@@ -107,6 +110,25 @@ test('a factory is bought, hurried, claimed and moved; prices rise and caps hold
   assert.equal(specialBuildingsPosition[2], 7043);
   await (await server.player('young')).isRefused('factory_cap_reached', 'buy_building', buy(bakery, 2));
   await (await server.device()).isRefused('garden_cap_reached', 'buy_building', buy(design.garden, 1));
+});
+
+// Everything that can be bought today can also be sold, so this one changes the catalogue, in its own process.
+test('an item that the catalogue does not buy back cannot be sold', () => {
+  const pot = Object.assign(catalogue.itemNamed('item_decoration_flower_pot'), { isSalable: false });
+  const player = { decorations: [{ id: 7, itemId: pot.id }] };
+  const sell = () => buildingOperations.sale_item({ player }, fields({ playerItemId: 7, type: 3 }));
+  assert.throws(sell, { message: 'item_is_not_salable', status: 400 });
+});
+
+test("a skip that a clock some seconds ahead prices lower takes the player's last rainbow", async () => {
+  const plan = design.minePlans[1];
+  const input = { InputNo: plan.id };
+  const player = await server.player('grown', { resources: { rainbow: plan.skip - 1 } });
+  await player.does('set_mine_input', input);
+  await server.wait(Math.ceil((plan.hours * 3600) / plan.skip) - 8);
+  await player.isRefused('not_enough_rainbow', 'skip_mine_time', input);
+  await server.wait(6);
+  await player.moves({ rainbow: 1 - plan.skip }, 'skip_mine_time', input);
 });
 
 test('the last piece of land keeps all 54 bits exact', async () => {

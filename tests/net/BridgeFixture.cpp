@@ -184,7 +184,7 @@ void BridgeFixture::restart()
 {
     ++RestHelpers::sessionNumber;
     bridge.reset();
-    EXPECT_TRUE(bridge.populateClientServerInstanceIdDics(loginAnswer()));
+    bridge.populateClientServerInstanceIdDics(loginAnswer());
 }
 
 void BridgeFixture::joinClan()

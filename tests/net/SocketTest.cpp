@@ -266,5 +266,20 @@ TEST_F(Socket, AMessageIsAppliedOrReportedWhicheverMemberIsRemovedOrMistyped)
     EXPECT_GT(reports, 0);
 }
 
+TEST_F(Socket, APongOrAVerdictIsDroppedWhicheverMemberIsRemovedOrMistyped)
+{
+    world().leaveClan();
+    world().setRequestedClan({});
+    const std::pair<const char*, const char*> messages[] = {{"pong", "{'type':100}"},
+                                                            {"private_message", "{'playerId':42,'type':14}"}};
+    for (const auto& [event, text] : messages) {
+        for (const std::string& payload : mutationsOf(json(text))) {
+            receive(payload, event);
+            EXPECT_TRUE(world().doesHaveRequestClan()) << payload;
+        }
+    }
+    EXPECT_EQ(server.take().target, "log");
+}
+
 } // namespace
 } // namespace verdalune::net::test

@@ -26,12 +26,12 @@ RestHelpers::FailureCallback tolerating(std::set<std::string> messages, std::set
 std::optional<ClanMessage::Line> historyLine(const ClanMessage& message)
 {
     switch (message.type()) {
-    case ClanMessage::Type::ChatLine: return message.chatLine();
-    case ClanMessage::Type::MemberJoined:
-    case ClanMessage::Type::MemberAccepted:
-    case ClanMessage::Type::MemberLeft:
-    case ClanMessage::Type::MemberRemoved:
-    case ClanMessage::Type::RoleChanged: return message.membershipNotice();
+    case ClanMessage::Type::CHAT_LINE: return message.chatLine();
+    case ClanMessage::Type::MEMBER_JOINED:
+    case ClanMessage::Type::MEMBER_ACCEPTED:
+    case ClanMessage::Type::MEMBER_LEFT:
+    case ClanMessage::Type::MEMBER_REMOVED:
+    case ClanMessage::Type::ROLE_CHANGED: return message.membershipNotice();
     default: return std::nullopt;
     }
 }

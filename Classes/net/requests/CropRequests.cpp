@@ -9,9 +9,9 @@ namespace {
 
 enum class SeedSource
 {
-    Silo = 1,
-    ReceivedProducts = 2,
-    Bought = 3,
+    SILO = 1,
+    RECEIVED_PRODUCTS = 2,
+    BOUGHT = 3,
 };
 
 JsonArray plantingEntry(int serverFarmId, SeedSource source, int seedLevel, std::int64_t time)
@@ -22,9 +22,9 @@ JsonArray plantingEntry(int serverFarmId, SeedSource source, int seedLevel, std:
 JsonArray plantingEntry(int serverFarmId, const ConsumedProductsRecord& seed, std::int64_t time)
 {
     if (!seed.primaryStock.empty())
-        return plantingEntry(serverFarmId, SeedSource::Silo, 0, time);
+        return plantingEntry(serverFarmId, SeedSource::SILO, 0, time);
     const int level = seed.secondaryStock.empty() ? 0 : seed.secondaryStock.front().level;
-    return plantingEntry(serverFarmId, SeedSource::ReceivedProducts, level, time);
+    return plantingEntry(serverFarmId, SeedSource::RECEIVED_PRODUCTS, level, time);
 }
 
 std::pair<int, std::int64_t> readPlantingTime(const Json& plot)
@@ -73,7 +73,7 @@ void ServerBridge::plantCrop(const std::string& productId, unsigned farm, bool u
 {
     const auto body = [=, this] {
         return JsonObject()
-            .add("Infoes", JsonArray().add(plantingEntry(ids_->serverId(farm), SeedSource::Bought, 0, now())))
+            .add("Infoes", JsonArray().add(plantingEntry(ids_->serverId(farm), SeedSource::BOUGHT, 0, now())))
             .add("productId", catalogue().getProductServerId(productId))
             .add("UseVideoAds", useVideoAd);
     };
@@ -87,14 +87,20 @@ void ServerBridge::harvest(unsigned farm)
 
 void ServerBridge::onCropHarvestTouchEnded()
 {
+    queueHarvests(Drag::ENDED);
+}
+
+void ServerBridge::queueHarvests(Drag drag)
+{
     if (pendingHarvests_.empty())
         return;
-    requests_->queue("harvest_healthy_farm", [this, batch = std::exchange(pendingHarvests_, {})] {
+    const auto body = [this, batch = std::exchange(pendingHarvests_, {})] {
         JsonArray entries;
         for (const HarvestArrayElement& harvest : batch)
             entries.add(JsonArray().add(ids_->serverId(harvest.farm)).add(harvest.time));
         return JsonObject().add("Infoes", entries).add("details", clockReport());
-    });
+    };
+    requests_->queue({.operation = "harvest_healthy_farm", .buildBody = body, .reconciles = drag == Drag::ENDED});
 }
 
 void ServerBridge::pickWitheredCrop(unsigned farm, Callback<bool> onAnswer)

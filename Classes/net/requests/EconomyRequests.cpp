@@ -7,11 +7,11 @@ namespace verdalune::net {
 
 namespace {
 
-enum MineGift
+enum class MineGift
 {
-    kGold = 1,
-    kIron = 2,
-    kStone = 3,
+    GOLD = 1,
+    IRON = 2,
+    STONE = 3,
 };
 
 data::TO_BUY_CORE_RESOURCE_TYPE priceListType(CORE_RESOURCE_TYPE resource)
@@ -45,12 +45,12 @@ void ServerBridge::skipMineTime(int planId)
 void ServerBridge::claimMineOutput(int planId, Action onCredited)
 {
     requests_->queue("claim_mine_input", JsonObject().add("InputNo", planId), [planId, onCredited](const Json& data) {
-        const int type = data["giftType"].intOr(0);
+        const auto type = static_cast<MineGift>(data["giftType"].intOr(0));
         const int amount = data["giftValue"].intOr(0);
         dispatchEvent(gameplay_events::MineRewardRecieved{.planId = planId,
-                                                          .stone = type == kStone ? amount : 0,
-                                                          .iron = type == kIron ? amount : 0,
-                                                          .gold = type == kGold ? amount : 0});
+                                                          .stone = type == MineGift::STONE ? amount : 0,
+                                                          .iron = type == MineGift::IRON ? amount : 0,
+                                                          .gold = type == MineGift::GOLD ? amount : 0});
         if (onCredited)
             onCredited();
     });

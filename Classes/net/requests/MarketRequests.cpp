@@ -6,9 +6,9 @@ namespace {
 
 enum ServerSlotState
 {
-    kEmpty = 1,
-    kOnSale = 2,
-    kSold = 3,
+    EMPTY = 1,
+    ON_SALE = 2,
+    SOLD = 3,
 };
 
 /// What a stall's slot and a newspaper's entry have in common. An empty slot may carry null for any part of its offer.
@@ -21,8 +21,8 @@ OwnMarketSlot readOffer(const Json& offer)
     slot.price = offer["price"].intOr(0);
 
     const int state = offer["state"].asInt();
-    if (state == kOnSale || state == kSold) {
-        slot.state = state == kOnSale ? MarketSlotState::ON_SALE : MarketSlotState::FINISHED;
+    if (state == ON_SALE || state == SOLD) {
+        slot.state = state == ON_SALE ? MarketSlotState::ON_SALE : MarketSlotState::FINISHED;
         if (slot.productId.empty() || slot.count < 1 || slot.level < 1 || slot.price < 1)
             nolv_assert("server sent invalid market slot");
     }
@@ -35,7 +35,7 @@ OwnMarketSlot readStallSlot(const Json& entry)
     slot.slotId = entry["slotId"].asInt64();
     slot.expireTime = entry["expireTime"].intOr(0);
     slot.readyForPutTime = entry["readyForPutTime"].intOr(0);
-    if (entry["state"].asInt() == kEmpty && now() < slot.readyForPutTime)
+    if (entry["state"].asInt() == EMPTY && now() < slot.readyForPutTime)
         slot.state = MarketSlotState::COOLING_DOWN;
     return slot;
 }
