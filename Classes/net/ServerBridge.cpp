@@ -24,7 +24,9 @@ constexpr std::int64_t kMillisecondsPerSecond = 1000;
 
 // The hand that harvests a row of plots may pick a tree on its way. The plots must reach the server first, or the
 // tree's answer would take their experience back.
-ServerBridge::ServerBridge() : requests_(std::make_unique<RequestQueue>([this] { queueHarvests(Drag::UNDER_WAY); })), ids_(std::make_unique<ServerIds>())
+ServerBridge::ServerBridge()
+    : requests_(std::make_unique<RequestQueue>([this] { queueHarvests(Drag::UNDER_WAY); })),
+      ids_(std::make_unique<ServerIds>())
 {
     addListener<gameplay_events::CROP_PLANT_TOUCH_ENDED>([this] { onCropPlantTouchEnded(); });
     addListener<gameplay_events::CROP_HARVEST_TOUCH_ENDED>([this] { onCropHarvestTouchEnded(); });

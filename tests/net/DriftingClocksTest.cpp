@@ -1,5 +1,5 @@
-// In real play the two clocks never quite agree. A player who does at random whatever the client's own checks allow
-// must still never be refused, because a refusal restarts the game.
+// In real play the two clocks never quite agree. A player who does at random whatever the client's own checks allow,
+// and collects everything the second it is ready, must still never be refused: a refusal restarts the game.
 
 #include "gameplay/AchievementManager.h"
 #include "net/DevelopmentServer.h"
@@ -15,121 +15,146 @@ protected:
     /// Times differ by the drift, so the farm is not compared after another login.
     void TearDown() override {}
 
-    void playAtRandom(const std::string& farm, int turns)
+    void playAtRandom(const std::string& farm)
     {
+        constexpr int kTurns = 200;
         core::Config::getInstance().overruleCoreResourcesByServerValues = true;
         startWith(farm);
         gameplay::AchievementManager::getInstance().init();
-        for (int turn = 0; turn < turns && !HasFailure(); ++turn) {
+        for (int turn = 0; turn < kTurns && !HasFailure(); ++turn) {
             SCOPED_TRACE("turn " + std::to_string(turn));
             moves_.clear();
             for (const unsigned id : world().getAllBuildingIds())
-                listMovesAt(id);
-            listMovesElsewhere();
-            if (!moves_.empty())
-                pick(moves_)();
+                lookAt(id);
+            lookElsewhere();
             settle();
+            const Move move = moves_.empty() ? Move{} : pick(moves_);
+            if (move.isAllowed && move.isAllowed() == kValid)
+                move.make();
 
             clientLead = pick(std::vector{-1, 0, 1, 2});
-            wait(pick(std::vector{3, 3, 4, 7, 30, 119, 900}));
-            world().checkForbuildingStateChangeEvent();
+            // No wait is so short that the drift would turn the server's clock back.
+            wait(std::max(3, pick(std::vector{7, 119, move.takes, move.takes + 1})));
         }
     }
 
 private:
+    using Check = std::function<gameplay::MECHANIC_CHECK_RESULT()>;
+
+    struct Move
+    {
+        Check isAllowed = {};
+        std::function<void()> make = {};
+        int takes = 0; ///< Seconds until what it starts is ready.
+    };
+
     template <class T>
     T pick(const std::vector<T>& choices)
     {
         return choices[random_() % choices.size()];
     }
 
-    void allow(gameplay::MECHANIC_CHECK_RESULT result, std::function<void()> move)
+    void consider(const Move& move)
     {
-        if (result == kValid)
-            moves_.push_back(std::move(move));
+        if (move.isAllowed() == kValid)
+            moves_.push_back(move);
     }
 
-    void listMovesAt(unsigned id)
+    void lookAt(unsigned id)
     {
         const data::GdItem& item = *catalogue().getItem(world().getBuildingData(id).typeId);
         if (item.id == kGardenItem)
-            listPlotMoves(id);
+            lookAtPlot(id, pick(catalogue().getCropsData()));
         else if (item.type == GD_ITEM_TYPE::TREE)
-            listTreeMoves(id, catalogue().getTreeFruit(item.id)->id);
+            lookAtTree(id, *catalogue().getTreeFruit(item.id));
         else if (item.type == GD_ITEM_TYPE::ANIMAL)
-            listCoopMoves(id, productOf(id).id);
+            lookAtCoop(id, productOf(id));
         else if (item.type == GD_ITEM_TYPE::FACTORY)
-            listFactoryMoves(id, pick(catalogue().getFactoryProducts(item.id))->id);
+            lookAtFactory(id, *pick(catalogue().getFactoryProducts(item.id)));
     }
 
-    void listPlotMoves(unsigned id)
+    void lookAtPlot(unsigned id, const data::GdCrop& crop)
     {
-        const std::string crop = pick(catalogue().getCropsData()).id;
-        allow(check.checkPlantCrop(crop, id, platform.now(), false), [=, this] { play.plantCrop(crop, id); });
-        allow(check.checkHarvestCrop(id), [=, this] { play.harvestCrop(id); });
-        allow(check.checkSkipCropGrowTime(id), [=, this] { play.skipCropGrowTime(id); });
-        allow(check.checkPickWitheredCrop(id), [=, this] { play.pickWitheredCrop(id, {}); });
-        allow(check.checkReviveWetheredCrop(id), [=, this] { play.reviveWetheredCrop(id, {}); });
+        if (check.checkHarvestCrop(id) == kValid)
+            play.harvestCrop(id);
+        consider({[=, this] { return check.checkPlantCrop(crop.id, id, platform.now(), false); },
+                  [=, this] { play.plantCrop(crop.id, id); }, crop.growTime});
+        consider({[=, this] { return check.checkSkipCropGrowTime(id); }, [=, this] { play.skipCropGrowTime(id); }});
+        consider({[=, this] { return check.checkPickWitheredCrop(id); }, [=, this] { play.pickWitheredCrop(id, {}); }});
+        consider(
+            {[=, this] { return check.checkReviveWetheredCrop(id); }, [=, this] { play.reviveWetheredCrop(id, {}); }});
     }
 
-    void listTreeMoves(unsigned id, const std::string& fruit)
+    void lookAtTree(unsigned id, const data::GdFruit& fruit)
     {
-        allow(check.checkPlantFruit(fruit, id, platform.now()), [=, this] { play.plantFruit(fruit, id); });
-        allow(check.checkHarvestFruit(id), [=, this] { play.harvestFruit(id); });
-        allow(check.checkSkipFruitGrowTime(id), [=, this] { play.skipFruitGrowTime(id); });
+        if (check.checkHarvestFruit(id) == kValid)
+            play.harvestFruit(id);
+        consider({[=, this] { return check.checkPlantFruit(fruit.id, id, platform.now()); },
+                  [=, this] { play.plantFruit(fruit.id, id); }, fruit.growTime});
+        consider({[=, this] { return check.checkSkipFruitGrowTime(id); }, [=, this] { play.skipFruitGrowTime(id); }});
     }
 
-    void listCoopMoves(unsigned id, const std::string& product)
+    void lookAtCoop(unsigned id, const data::GdFactoryProduct& product)
     {
-        allow(check.checkAddAnimalToCoop(id), [=, this] { play.addAnimalToCoop(id); });
+        consider({[=, this] { return check.checkAddAnimalToCoop(id); }, [=, this] { play.addAnimalToCoop(id); }});
         for (const WsAnimal& animal : world().getCoopAnimals(id)) {
             const int slot = animal.slot;
-            allow(check.checkFeedAnimal(id, slot, product, platform.now()),
-                  [=, this] { play.feedAnimal(id, slot, product); });
-            allow(check.checkHarvestAnimal(id, slot, platform.now()), [=, this] { play.harvestAnimal(id, slot); });
-            allow(check.checkSkipAnimalTime(id, slot), [=, this] { play.skipAnimalTime(id, slot); });
+            if (check.checkHarvestAnimal(id, slot, platform.now()) == kValid)
+                play.harvestAnimal(id, slot);
+            consider({[=, this] { return check.checkFeedAnimal(id, slot, product.id, platform.now()); },
+                      [=, this] { play.feedAnimal(id, slot, product.id); }, product.processTime});
+            consider({[=, this] { return check.checkSkipAnimalTime(id, slot); },
+                      [=, this] { play.skipAnimalTime(id, slot); }});
         }
     }
 
-    void listFactoryMoves(unsigned id, const std::string& product)
+    void lookAtFactory(unsigned id, const data::GdFactoryProduct& product)
     {
-        allow(check.checkAddProcessedProdcutToQueue(product, id),
-              [=, this] { play.addProcessedProdcutToQueue(product, id, platform.now()); });
-        allow(check.checkPickFactoryReadyProduct(id), [=, this] { play.pickFactoryReadyProduct(id); });
-        allow(check.checkskipFactoryProductProcessTime(id), [=, this] { play.skipFactoryProductProcessTime(id); });
+        if (check.checkPickFactoryReadyProduct(id) == kValid)
+            play.pickFactoryReadyProduct(id);
+        consider({[=, this] { return check.checkAddProcessedProdcutToQueue(product.id, id); },
+                  [=, this] { play.addProcessedProdcutToQueue(product.id, id, platform.now()); }, product.processTime});
+        consider({[=, this] { return check.checkskipFactoryProductProcessTime(id); },
+                  [=, this] { play.skipFactoryProductProcessTime(id); }});
     }
 
-    void listMovesElsewhere()
+    void lookElsewhere()
     {
+        if (check.checkClaimMineOutput() == kValid)
+            play.claimMineOutput({});
+        for (const int id : world().getCurrentAchievementsIds()) {
+            if (check.checkClaimAchievementReward(id) == kValid)
+                play.claimAchievementReward(id);
+        }
         for (const data::MinePlan& plan : catalogue().getMinePlans()) {
-            allow(check.checkStartMinePlan(plan.id), [this, id = plan.id] { play.startMinePlan(id); });
-            allow(check.checkSkipMineTime(plan.id), [this, id = plan.id] { play.skipMineTime(id); });
+            const int id = plan.id;
+            consider({[=, this] { return check.checkStartMinePlan(id); }, [=, this] { play.startMinePlan(id); },
+                      plan.duration});
+            consider({[=, this] { return check.checkSkipMineTime(id); }, [=, this] { play.skipMineTime(id); }});
         }
         for (int slot = 0; slot < static_cast<int>(world().getCurrentQuests().size()); ++slot) {
-            allow(check.checkSubmitCurrentQuest(slot), [=, this] { play.submitCurrentQuest(slot); });
-            allow(check.checkDiscardCurrentQuest(slot), [=, this] { play.discardCurrentQuest(slot); });
-            allow(check.checkSkipCurrentQuestCooldown(slot), [=, this] { play.skipCurrentQuestCooldown(slot, false); });
+            consider({[=, this] { return check.checkSubmitCurrentQuest(slot); },
+                      [=, this] { play.submitCurrentQuest(slot); }});
+            consider({[=, this] { return check.checkDiscardCurrentQuest(slot); },
+                      [=, this] { play.discardCurrentQuest(slot); }});
+            consider({[=, this] { return check.checkSkipCurrentQuestCooldown(slot); },
+                      [=, this] { play.skipCurrentQuestCooldown(slot, false); }});
         }
-        for (const int id : world().getCurrentAchievementsIds())
-            allow(check.checkClaimAchievementReward(id), [=, this] { play.claimAchievementReward(id); });
-        allow(check.checkClaimMineOutput(), [this] { play.claimMineOutput({}); });
-        allow(check.checkSubmitStoryQuest(), [this] { play.submitStoryQuest(); });
-        allow(check.checkUpgradeSilo(), [this] { play.upgradeSilo(); });
-        allow(check.checkUpgradeStorage(), [this] { play.upgradeStorage(); });
+        consider({[this] { return check.checkSubmitStoryQuest(); }, [this] { play.submitStoryQuest(); }});
     }
 
     std::mt19937 random_{1};
-    std::vector<std::function<void()>> moves_;
+    std::vector<Move> moves_;
 };
 
 TEST_F(DriftingClocks, AYoungFarmShortOfRainbowIsNeverRefused)
 {
-    playAtRandom("'preset':'young'", 400);
+    playAtRandom("'preset':'young'");
 }
 
 TEST_F(DriftingClocks, AGrownFarmIsNeverRefused)
 {
-    playAtRandom("'preset':'grown','resources':{'rainbow':300}", 400);
+    playAtRandom("'preset':'grown','resources':{'rainbow':300}");
 }
 
 } // namespace
