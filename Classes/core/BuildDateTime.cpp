@@ -1,10 +1,12 @@
 #include "core/BuildDateTime.h"
 
+#include <BuildStamp.h>
+
 namespace verdalune::core {
 
 std::string getBuildDateTime()
 {
-    return __TIME__ " " __DATE__;
+    return kBuildStamp;
 }
 
 } // namespace verdalune::core
