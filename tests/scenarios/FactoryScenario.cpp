@@ -162,6 +162,25 @@ TEST_F(FactoryScenario, AProductThatFinishesUnderTheFingerIsNeitherDoubledNorPai
     EXPECT_EQ(orders().back().state, OrderState::PROCESSING);
 }
 
+TEST_F(FactoryScenario, TheNextProductTakesOverUnarmedWhenOneFinishesInTheOpenMenu)
+{
+    start();
+    const int bakingTime = GameData::getInstance().getFactoryProduct(kBread)->processTime;
+    visitBuilding(bakery());
+    pullBreadDown();
+    pullBreadDown();
+    const unsigned rainbow = world().getRainbow();
+    player.tap(kRunningBread);
+    jumpClock(bakingTime + 1);
+    ASSERT_EQ(orders().front().state, OrderState::READY);
+    player.tap(kRunningBread);
+    EXPECT_EQ(world().getRainbow(), rainbow);
+
+    wait(bakingTime + 1);
+    ASSERT_THAT(stage.shown<FactoryMenu>(), SizeIs(1));
+    EXPECT_EQ(stage.find(kRunningBread), nullptr);
+}
+
 TEST_F(FactoryScenario, ProductsComeInPagesAndEachOpeningStartsAtTheFirst)
 {
     start("grown");

@@ -117,7 +117,7 @@ TEST_F(FieldScenario, ASecondFingerDoesNotDisturbADragAndAnInterruptionStillSend
     expectSameFarmAfterLogin();
 }
 
-TEST_F(FieldScenario, TheNextCropIsExplainedButCannotBeSown)
+TEST_F(FieldScenario, TheNextCropIsExplainedButCannotBeSownUntilItsLevel)
 {
     start();
     visitBuilding(plot(0));
@@ -131,6 +131,26 @@ TEST_F(FieldScenario, TheNextCropIsExplainedButCannotBeSown)
     player.release();
     EXPECT_EQ(stateOf(plot(0)), GardenState::EMPTY);
     EXPECT_FALSE(isShown<RecipeBox>());
+
+    while (world().isNextUnlockedCrop("crop_carrot"))
+        world().AddXp(10);
+    EXPECT_TRUE(carrot->isEnabled());
+    ASSERT_EQ(cropsInRing().size(), 4u) << "the level brings the next crop into sight";
+    EXPECT_FALSE(stage.shown<ProductIcon>().back()->isEnabled());
+}
+
+TEST_F(FieldScenario, AnInterruptedHarvestIsStillSent)
+{
+    start();
+    sowFirstPlot();
+    wait(2 * kMinute);
+    tapBuilding(plot(0));
+    player.press(kHarvestTool);
+    player.moveTo(pointOf(plot(0)));
+    player.interrupt();
+    settle();
+    EXPECT_EQ(server.requests("harvest_healthy_farm").size(), 1u);
+    EXPECT_FALSE(isShown<HarvestMenu>());
 }
 
 TEST_F(FieldScenario, TheRingTurnsByPagesAndReopensWholeInMidTurn)

@@ -45,10 +45,13 @@ TEST_F(MineScenario, OnePlanRunsOutAndAnotherIsSkipped)
     tapMine();
     EXPECT_FALSE(isOpen()) << "that tap collects";
     EXPECT_GT(materials(), before);
+    wait(4);
 
     tapMine();
     player.tap("mine_slot_2");
-    wait(2.1);
+    wait(0.5);
+    stage.snap("mine/skip-armed");
+    wait(1.6);
     player.tap("mine_slot_2");
     EXPECT_EQ(world().getMinePlanState(2), MinePlanState::RUNNING) << "the first tap had lapsed";
     player.tap("mine_slot_2");
@@ -118,6 +121,8 @@ TEST_F(LandScenario, ThePieceThatWasTappedLastIsBought)
     EXPECT_EQ(world().getNumberOfUnlockedExtentions(), 0);
     player.tapTwice("buy_reputation_button");
     EXPECT_EQ(textOf("reputation_cost_count"), "6/5");
+    wait(4);
+    stage.snap("land/affordable");
 
     // A touch that closes the menu buys nothing, wherever it ends.
     const Vec2 button = stage.find("buy_land_button")->worldPosition();

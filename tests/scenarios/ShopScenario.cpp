@@ -41,12 +41,20 @@ protected:
             player.drag(start, {start + Vec2(0, std::clamp(start.y - tile(name).worldPosition().y, -260.f, 260.f))});
     }
 
-    void dragOut(const std::string& name, Vec2 target)
+    void carryOut(const std::string& name, Vec2 target)
     {
         scrollTo(name);
         const Vec2 picture = tile(name).worldPosition();
+        player.press(picture);
+        player.moveTo(picture + Vec2(100, 0));
         // The preview hovers above the finger.
-        player.drag(picture, {picture + Vec2(100, 0), target - Vec2(0, 40 * camera().scaleY())});
+        player.moveTo(target - Vec2(0, 40 * camera().scaleY()));
+    }
+
+    void dragOut(const std::string& name, Vec2 target)
+    {
+        carryOut(name, target);
+        player.release();
         settle();
     }
 
@@ -81,6 +89,26 @@ TEST_F(ShopScenario, AFactoryAndAHenAreDraggedOntoTheFarmAndStayThere)
     EXPECT_EQ(priceOn("chicken_shop_item"), std::to_string(world().getAnimalPrice("animal_chicken")));
 
     expectSameFarmAfterLogin();
+}
+
+TEST_F(ShopScenario, AnInterruptedDragBuysNothingAndTheNextOneStillDoes)
+{
+    start("young", R"({"level":5, "resources":{"coin":1000}})");
+    lookAt(kFreeCell);
+    const auto nodesBefore = stage.shown<GroundBuilding>().size();
+    openShop();
+    carryOut(kDairyTile, screenPointOf(kFreeCell));
+    wait(0.3);
+    stage.snap("shop/carrying");
+    player.interrupt();
+    settle();
+    EXPECT_EQ(world().getCoin(), 1000u);
+    EXPECT_EQ(stage.shown<GroundBuilding>().size(), nodesBefore) << "the preview is gone";
+
+    lookAt(kFreeCell);
+    openShop();
+    dragOut(kDairyTile, screenPointOf(kFreeCell));
+    EXPECT_EQ(world().getCoin(), 750u);
 }
 
 TEST_F(ShopScenario, TilesAreLockedByLevelAndByCaps)
@@ -149,6 +177,7 @@ TEST_F(ShopScenario, ScrollsToAnItemOnRequestAndClosesWithoutTouchingTheFarm)
     EXPECT_FALSE(tile("bakery_shop_item").isShown());
     EXPECT_FLOAT_EQ(tile("chicken_shop_item").worldPosition().y, 120 + 190);
 
+    wait(0.3);
     player.tap("help_button");
     stage.snap("shop/help");
     player.tap("close_help_button");

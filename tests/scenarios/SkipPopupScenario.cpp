@@ -48,6 +48,7 @@ TEST_F(SkipPopupScenario, AnAdvertSkipsForAPlayerWithoutRainbow)
     EXPECT_TRUE(device.callsOf("showAd").empty());
 
     advertReports(platform::kAdvertReady);
+    wait(1);
     stage.snap("skip/advert-ready");
     player.tap("skip_video_button");
     EXPECT_EQ(device.callsOf("showAd"), device.callsOf("loadAd"));
@@ -63,6 +64,7 @@ TEST_F(SkipPopupScenario, RainbowIsPaidOnceAndOnlyAfterTwoTapsOfOneOpening)
     startWithoutSeed(5);
     sow();
     player.tap("skip_rainbow_button");
+    wait(0.7);
     stage.snap("skip/confirm");
     player.tap("close_button");
 

@@ -38,7 +38,9 @@ TEST_F(StorageMenuScenario, MissingMaterialsAreBoughtInWholeBundlesWithTwoTaps)
     EXPECT_EQ(world().getSiloLevel(), 1);
 
     player.tap("buy_coin_button");
-    wait(2.1);
+    wait(0.5);
+    stage.snap("stores/buy-armed");
+    wait(1.6);
     player.tap("buy_coin_button");
     EXPECT_EQ(world().getCoin(), 90u) << "the first tap had lapsed";
     player.tap("buy_coin_button");
@@ -61,6 +63,16 @@ TEST_F(StorageMenuScenario, TheSiloIsUpgradedAfterBuyingTheMissingIron)
     EXPECT_EQ(world().getStorageLevel(), 1);
     EXPECT_EQ(textOf("store_capacity"), "75");
     EXPECT_EQ(textOf("stone_cost_count"), "0/6");
+    expectSameFarmAfterLogin();
+}
+
+TEST_F(StorageMenuScenario, TheStorageIsUpgradedApartFromTheSilo)
+{
+    start("young", R"({"resources":{"coin":900, "gold":20, "iron":20, "stone":20, "reputation":20}})");
+    open(records::kStorageItem);
+    player.tap("upgrade_store_button");
+    EXPECT_EQ(world().getStorageLevel(), 2);
+    EXPECT_EQ(world().getSiloLevel(), 1);
     expectSameFarmAfterLogin();
 }
 

@@ -64,6 +64,7 @@ struct BuildingPlacementTouchMovedEvent
 struct BuildingPlacementTouchEndedEvent
 {
     const engine::Touch* touch = nullptr;
+    bool cancelled = false; ///< The system took the touch away: the player has chosen no spot.
 };
 
 } // namespace verdalune::core::events::gameplay_events

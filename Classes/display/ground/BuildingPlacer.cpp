@@ -72,7 +72,11 @@ void BuildingPlacer::onBuildingSelectedToPlace(const std::string& key)
     drag_.addListener<events::BuildingPlacementTouchMovedEvent>(
         [this](const auto& moved) { onBuildingPlacementTouchMoved(*moved.touch); });
     drag_.addListener<events::BuildingPlacementTouchEndedEvent>(
-        [this](const auto& ended) { onBuildingPlacementTouchEnded(*ended.touch); });
+[this](const auto& ended) {
+        if (ended.cancelled)
+            current_.valid = false;
+        onBuildingPlacementTouchEnded(*ended.touch);
+    });
 }
 
 void BuildingPlacer::abandon()

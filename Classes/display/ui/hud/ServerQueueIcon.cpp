@@ -1,6 +1,7 @@
 #include "display/ui/hud/ServerQueueIcon.h"
 
 #include "core/events/ServerEvents.h"
+#include "display/ui/kit/Blinking.h"
 #include "display/ui/kit/Nodes.h"
 
 namespace verdalune::display::ui {
@@ -26,7 +27,7 @@ void ServerQueueIcon::onQueueLengthChanged(int length)
 {
     if (length > kShownAbove && !isVisible()) {
         setVisible(true);
-        runAction(act::forever(act::sequence({act::fadeTo(0.5f, 100), act::fadeTo(0.5f, 255)})));
+        runAction(kit::blinking());
     } else if (length <= kHiddenUpTo) {
         setVisible(false);
         stopAllActions();

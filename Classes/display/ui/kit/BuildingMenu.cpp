@@ -20,7 +20,7 @@ BuildingMenu::BuildingMenu(Transition transition, OffScreen offScreen) : transit
 {
     setVisible(false);
     addListener<events::GROUND_CLICKED>([this] { closeMenu(); });
-    addListener<events::CAMERA_MOVED_OR_ZOOMED>([this] { followCamera(); });
+    addListener<events::CAMERA_MOVED_OR_ZOOMED>([this] { onCameraChange(); });
 }
 
 void BuildingMenu::openMenu(Vec2 point, const Node* anchor)
@@ -84,7 +84,7 @@ engine::Action BuildingMenu::closing() const
         {act::scaleTo(kPopSeconds, 0, ease::in(2)), act::sequence({act::delay(0.1f), act::fadeOut(0.1f)})});
 }
 
-void BuildingMenu::followCamera()
+void BuildingMenu::onCameraChange()
 {
     // While the menu opens, the camera may still be sliding the farm to where the menu already is.
     if (!isOpen() || hasAction(kTransitionTag))

@@ -50,7 +50,7 @@ protected:
 private:
     engine::Action opening();
     engine::Action closing() const;
-    void followCamera();
+    void onCameraChange();
 
     Transition transition_;
     OffScreen offScreen_;

@@ -67,10 +67,11 @@ Button* Frame::addCloseButton(std::function<void()> onClick, std::optional<Vec2>
     return close_;
 }
 
-Button* Frame::addHelpButton(const std::string& titleId, const std::string& helpId)
+Button* Frame::addHelpButton(const std::string& titleId, const std::string& helpId, Sound sound)
 {
-    const auto showHelp = [titleId, helpId] {
-        playClick();
+    const auto showHelp = [titleId, helpId, sound] {
+        if (sound == Sound::CLICK)
+            playClick();
         dispatchEvent(messages::ShowHelpPopUp{titleId, helpId});
     };
     help_ = button(*this, pictures::kHelp, leftOf(*close_), showHelp, kRight);

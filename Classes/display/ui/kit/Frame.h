@@ -27,6 +27,12 @@ constexpr const char* kHelp = "ui/help_button.png";
 class Frame : public Node
 {
 public:
+    enum class Sound
+    {
+        CLICK,
+        NONE,
+    };
+
     /// The point of the back that lies at the frame's origin.
     explicit Frame(Size size, Vec2 anchor = kTopLeft);
 
@@ -49,8 +55,8 @@ public:
 
     /// Without a position it sits 10 inside the top-right corner. It is named "close_button".
     Button* addCloseButton(std::function<void()> onClick, std::optional<Vec2> position = std::nullopt);
-    /// Left of the close button, named "help_button"; it clicks and opens the help popup.
-    Button* addHelpButton(const std::string& titleId, const std::string& helpId);
+    /// Left of the close button, named "help_button"; it opens the help popup.
+    Button* addHelpButton(const std::string& titleId, const std::string& helpId, Sound sound = Sound::CLICK);
     /// The word for help, left of the help button.
     Label* addHelpLabel();
 

@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "display/events/DragEvents.h"
 #include "display/ui/Align.h"
+#include "display/ui/kit/Blinking.h"
 #include "display/ui/kit/Resources.h"
 #include "display/ui/kit/Text.h"
 #include "display/ui/kit/Touches.h"
@@ -22,6 +23,7 @@ constexpr Vec2 kAboveShelter{0, 196};
 constexpr Vec2 kBackground{-50, 50};
 constexpr Vec2 kFirstFeed{-48, 65};
 constexpr Vec2 kSecondFeed{31, 30};
+constexpr Vec2 kMealSizePosition{0, -24};
 constexpr float kToolGap = 15;
 
 struct Tool
@@ -83,7 +85,7 @@ void AnimalMenu::buildTools()
 
     arrow_ = kit::sprite(*tool_.node, "ui/animal_menu_arrow.png", {20, -25});
     arrow_->setName("arrow");
-    arrow_->runAction(act::forever(act::sequence({act::fadeTo(0.5f, 100), act::fadeTo(0.5f, 255)})));
+    arrow_->runAction(kit::blinking());
 }
 
 Vec2 AnimalMenu::pinFor(Vec2 point) const
@@ -128,7 +130,7 @@ void AnimalMenu::showFeed(Offer& feed, const data::GdFactoryProduct* product, bo
                                                       records::PRODUCT_COUNTING_METHOD::WITH_RECEIVED) >= meal.count;
     kit::setGrey(*kit::sprite(*feed.face, feed.picture), !feed.isUsable);
     if (isSecond)
-        kit::label(*feed.face, "*" + std::to_string(meal.count), kit::outlined(25).inNumberFont());
+        kit::label(*feed.face, "*" + std::to_string(meal.count), kit::outlined(25).inNumberFont(), kMealSizePosition);
 }
 
 void AnimalMenu::showTool(const std::string& shelterId)

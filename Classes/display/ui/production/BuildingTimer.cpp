@@ -11,11 +11,8 @@ namespace verdalune::display::ui {
 bool BuildingTimer::init()
 {
     bar_ = add<kit::TimeBar>(Vec2(0, 16));
-    addListener<events::FactoryMenuOpenedEvent>([this](const auto& event) {
-        if (event.buildingId == buildingId_)
-            setVisible(false);
-    });
-    addListener<events::FACTORY_MENU_CLOSED>([this] { setVisible(true); });
+    addListener<events::FactoryMenuOpenedEvent>([this](const auto& event) { onFactoryMenuOpened(event.buildingId); });
+    addListener<events::FACTORY_MENU_CLOSED>([this] { onFactoryMenuClosed(); });
     return true;
 }
 
@@ -25,6 +22,12 @@ void BuildingTimer::go()
         updateTime();
         return true;
     });
+}
+
+void BuildingTimer::onFactoryMenuOpened(unsigned buildingId)
+{
+    if (buildingId == buildingId_)
+        setVisible(false);
 }
 
 void BuildingTimer::updateTime()

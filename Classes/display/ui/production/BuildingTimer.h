@@ -19,6 +19,8 @@ public:
     void go();
 
 private:
+    void onFactoryMenuOpened(unsigned buildingId);
+    void onFactoryMenuClosed() { setVisible(true); }
     void updateTime();
 
     unsigned buildingId_;

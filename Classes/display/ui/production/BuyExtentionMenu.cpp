@@ -40,7 +40,7 @@ const kit::MaterialCost::Look kCostLook{.enough = kit::outlined(23).colored({0, 
                                         .unneeded = kit::plain(23, {170, 140, 95}),
                                         .unneededText = "--/--",
                                         .countY = -48,
-                                        .buttonOverlap = 22};
+                                        .buttonOverlap = 6};
 
 } // namespace
 

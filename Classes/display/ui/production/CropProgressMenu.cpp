@@ -11,7 +11,7 @@ namespace verdalune::display::ui {
 bool CropProgressMenu::init()
 {
     bar_ = add<kit::TimeBar>(Vec2(0, 16));
-    name_ = kit::label(*this, "", kit::outlined(25), {0, -26});
+    name_ = kit::label(*this, "", kit::outlined(25), {0, -34});
     buildRainbowButton();
     confirmation_ = add<kit::FloatingText>();
     return true;
@@ -57,7 +57,6 @@ bool CropProgressMenu::updateTime()
 void CropProgressMenu::onClosing()
 {
     kit::stopCountdown(*this);
-    confirmation_->hide();
 }
 
 } // namespace verdalune::display::ui

@@ -16,7 +16,7 @@
 #include "gameplay/Gameplay.h"
 #include "gameplay/MechanicCheck.h"
 #include "gameplay/WorldState.h"
-#include "utils/ScreenLog.h"
+#include "utils/ScreenTrace.h"
 #include "utils/commonutils.h"
 
 namespace verdalune::display::ui {
@@ -41,12 +41,6 @@ constexpr float kTitleWidth = 140;
 
 constexpr float kPickUpDistance = 40;
 constexpr float kOrderDistance = 100;
-
-void screenLog(int level, const std::string& line)
-{
-    if (utils::g_screenLog)
-        utils::g_screenLog->log(level, "%s", line.c_str());
-}
 
 /// The crop of which the recipe would take the last units, leaving no seed; null when there is none.
 const data::GdCrop* lastCropUsedBy(const data::GdFactoryProduct& product)
@@ -81,10 +75,7 @@ bool FactoryMenu::init()
                          .picksUp = [this](const Touch& touch) { return pickUp(touch); },
                          .dragged = [this](const Touch& touch) { drag(touch); },
                          .released = [this](bool) { infoBox_->hide(); }});
-    addListener<events::FactoryProdcutReadyEvent>([this](const auto& event) {
-        if (isOpenOver(event.factoryId))
-            refreshQueue();
-    });
+    addListener<events::FactoryProdcutReadyEvent>([this](const auto& event) { onProductReady(event.factoryId); });
     return true;
 }
 
@@ -137,7 +128,7 @@ void FactoryMenu::showProducts(const std::string& factoryItemId)
     }
     arc_->countPages(icons_.size(), kIconsPerPage);
     arc_->showPage(0);
-    screenLog(16, "total page is " + std::to_string(arc_->pageCount()));
+    utils::screenTrace("total page is %d", arc_->pageCount());
 }
 
 float FactoryMenu::getAngleByIndex(int index)
@@ -188,6 +179,12 @@ void FactoryMenu::refreshQueue()
         updatePerSec();
         return timer_->isVisible();
     });
+}
+
+void FactoryMenu::onProductReady(unsigned factoryId)
+{
+    if (isOpenOver(factoryId))
+        refreshQueue();
 }
 
 void FactoryMenu::updatePerSec()
@@ -262,7 +259,7 @@ void FactoryMenu::requestProduct(const std::string& productId, Vec2 finger)
 {
     const MECHANIC_CHECK_RESULT result =
         MechanicCheck::getInstance().checkAddProcessedProdcutToQueue(productId, factoryId_);
-    screenLog(8, gameplay::mechanicCheckResultToString(result));
+    utils::writeToScreenLog(utils::kViewLogLevel, gameplay::mechanicCheckResultToString(result));
     if (result == MECHANIC_CHECK_RESULT::INSUFFICIENT_RESOURCES)
         kit::flash(kit::rawText("insufficient_resources"), finger);
     if (result != MECHANIC_CHECK_RESULT::VALID)

@@ -38,6 +38,7 @@ private:
     static void setIconPosition(ProductIcon& icon, float angle);
     /// Shows the queue and the time bar as the world state has them now.
     void refreshQueue();
+    void onProductReady(unsigned factoryId);
     void updatePerSec();
 
     bool press(const Touch& touch);

@@ -36,8 +36,12 @@ void FactoryQueue::show(const Contents& contents)
     if (std::ssize(contents.productIds) > contents.slotCount)
         nolv_assert("There is not empty slot on factory");
 
-    for (const std::string& productId : contents.productIds)
-        children().empty() ? addRunningSlot(productId, contents.skipPrice) : addWaitingSlot(productId);
+    for (const std::string& productId : contents.productIds) {
+        if (children().empty())
+            addRunningSlot(productId, contents.skipPrice);
+        else
+            addWaitingSlot(productId);
+    }
     while (std::ssize(children()) < contents.slotCount) {
         Node* slot = addEmptySlot();
         if (!firstEmptySlot_)

@@ -99,7 +99,7 @@ void MineSlot::build(const data::MinePlan& plan)
 
     skipGroup_ = kit::group(*this, kSkipPosition);
     kit::sprite(*skipGroup_, "ui/rainbw_time.png");
-    skipPriceLabel_ = kit::label(*skipGroup_, "", kit::outlined(22, 3), {0, -10}, kit::kRight);
+    skipPriceLabel_ = kit::label(*skipGroup_, "", kit::outlined(22, 3), {0, -14});
 
     levelLabel_ =
         kit::label(*this, kit::text("levelRequiredText", plan.requiredLevel), kit::outlined(20), kLevelPosition);
@@ -144,8 +144,10 @@ void MineSlot::onTapped()
 {
     if (state_ == State::STARTABLE)
         start();
-    else if (state_ == State::RUNNING && kit::confirmTap(*this, kit::kNoPulse))
-        skip();
+    else if (state_ == State::RUNNING && kit::isArmed(*this))
+        skip(); // Only time disarms the slot.
+    else if (state_ == State::RUNNING)
+        kit::confirmTap(*this, kit::kNoPulse);
 }
 
 void MineSlot::start()

@@ -5,7 +5,7 @@
 #include "core/events/ResourceEvents.h"
 #include "core/events/ShopEvents.h"
 #include "data/GameData.h"
-#include "display/events/DragEvents.h"
+#include "display/ui/kit/Blinking.h"
 #include "display/ui/kit/Text.h"
 #include "gameplay/WorldState.h"
 #include "utils/commonutils.h"
@@ -124,11 +124,10 @@ void ShopMenuItem::build(const std::string& name, const std::string& iconFile)
 
 void ShopMenuItem::listen()
 {
-    const auto lifted = [this](const Touch& touch) { onIconTouchEnded(touch); };
     icon_->addTouchListener({.began = [this](const Touch& touch) { return onIconTouchBegan(touch); },
                              .moved = [this](const Touch& touch) { onIconTouchMoved(touch); },
-                             .ended = lifted,
-                             .cancelled = lifted,
+                             .ended = [this](const Touch& touch) { onIconTouchEnded({&touch}); },
+                             .cancelled = [this](const Touch& touch) { onIconTouchEnded({.touch = &touch, .cancelled = true}); },
                              .swallows = false});
 
     if (cap_ == Cap::GARDENS)
@@ -223,7 +222,7 @@ void ShopMenuItem::updateArrowState()
     if (!usable_)
         arrow_->stopAllActions();
     else if (!arrow_->hasActions())
-        arrow_->runAction(act::forever(act::sequence({act::fadeTo(0.5f, 100), act::fadeTo(0.5f, 255)})));
+        arrow_->runAction(kit::blinking());
 }
 
 void ShopMenuItem::fixCoinIconPosition()
@@ -264,13 +263,13 @@ void ShopMenuItem::onIconTouchMoved(const Touch& touch)
     }
 }
 
-void ShopMenuItem::onIconTouchEnded(const Touch& touch)
+void ShopMenuItem::onIconTouchEnded(const events::BuildingPlacementTouchEndedEvent& end)
 {
     const bool wasPlacing = gesture_ == Gesture::PLACING;
     decideGesture(Gesture::NONE);
     icon_->setPosition(kIconPosition);
     if (wasPlacing)
-        dispatchEvent(events::BuildingPlacementTouchEndedEvent{&touch});
+        dispatchEvent(end);
 }
 
 void ShopMenuItem::moveGhost(Vec2 finger)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Shorthands.h"
+#include "display/events/DragEvents.h"
 
 namespace verdalune::data {
 struct GdItem;
@@ -57,7 +58,7 @@ private:
 
     bool onIconTouchBegan(const Touch& touch);
     void onIconTouchMoved(const Touch& touch);
-    void onIconTouchEnded(const Touch& touch);
+    void onIconTouchEnded(const events::BuildingPlacementTouchEndedEvent& end);
     void moveGhost(Vec2 finger);
     void decideGesture(Gesture gesture);
 

@@ -84,7 +84,7 @@ void SkipPopup::buildRainbowButton()
     rainbowButton_->setName("skip_rainbow_button");
     const Vec2 middle = kit::middleOf(*rainbowButton_);
     kit::sprite(*rainbowButton_, "ui/skip_menu_rainbow_icon.png", middle + Vec2(-90, 10));
-    priceLabel_ = kit::label(*rainbowButton_, "", kit::outlined(40, 3), middle + Vec2(-120, -20));
+    priceLabel_ = kit::label(*rainbowButton_, "", kit::outlined(40, 3), middle + Vec2(-88, -22));
     priceLabel_->setRotation(-20);
     addButtonText(*rainbowButton_, kit::text("skip_menu_rainbow_button_label"));
 }

@@ -3,7 +3,7 @@
 #include "core/events/FarmStateEvents.h"
 #include "core/events/ResourceEvents.h"
 #include "data/GameData.h"
-#include "display/ui/kit/Frame.h"
+#include "display/ui/production/ProductGridFrame.h"
 #include "display/ui/kit/PagedGrid.h"
 #include "display/ui/kit/Touches.h"
 #include "display/ui/production/SpecialtyMenuProductIcon.h"
@@ -13,7 +13,6 @@
 namespace verdalune::display::ui {
 namespace {
 
-constexpr Size kFrameSize{800, 360};
 constexpr Rect kCellArea{73, -332, 676, 270};
 constexpr kit::PagedGrid kCellGrid{
     .page = {.first = {43, 50}, .pitch = {81, 83}, .columns = 8}, .rows = 3, .pageSize = {676, 300}};
@@ -27,7 +26,7 @@ constexpr const char* kEgg = "animal_shelter_chicken_coop_product_egg";
 
 bool SpecialtyMenu::init()
 {
-    buildFrame();
+    setBackground(add<ProductGridFrame>("specialty_menu_title", "specialty_help", [this] { closeMenu(); }));
     kit::centreOnScreen(*this);
     buildCells();
     onGameLoaded();
@@ -44,17 +43,6 @@ void SpecialtyMenu::closeMenu()
     for (SpecialtyMenuProductIcon* cell : cells_)
         cell->resetLevelChange();
     kit::playCancel();
-}
-
-void SpecialtyMenu::buildFrame()
-{
-    auto* frame = add<kit::Frame>(kFrameSize);
-    kit::plate(*frame, "ui/storage_menu/storage_menu_layer_2.png", {738, 278}, {kFrameSize.width / 2, -50}, kit::kTop);
-    frame->addHighlight({794, 150}, 51);
-    frame->addTitle("specialty_menu_title", -40);
-    frame->addCloseButton([this] { closeMenu(); }, Vec2(770, -30));
-    frame->addHelpButton("specialty_menu_title", "specialty_help");
-    setBackground(frame);
 }
 
 void SpecialtyMenu::buildCells()

@@ -16,7 +16,6 @@ public:
     void closeMenu() override;
 
 private:
-    void buildFrame();
     void buildCells();
     void onGameLoaded();
     void choose(const SpecialtyMenuProductIcon& cell);

@@ -6,7 +6,7 @@
 #include "data/GameData.h"
 #include "display/ui/Align.h"
 #include "display/ui/hud/StorageMenuFillBar.h"
-#include "display/ui/kit/Frame.h"
+#include "display/ui/production/ProductGridFrame.h"
 #include "display/ui/kit/PagedGrid.h"
 #include "display/ui/kit/Touches.h"
 #include "display/ui/production/StoreUpgradePanel.h"
@@ -20,7 +20,6 @@ namespace {
 using data::GameData;
 using gameplay::WorldState;
 
-constexpr Size kFrameSize{800, 360};
 constexpr Vec2 kGaugePosition{92, -180};
 constexpr Rect kCellArea{133, -327, 610, 270};
 constexpr kit::PagedGrid kCellGrid{
@@ -61,21 +60,14 @@ void StorageMenu::buildFrame()
     upgradePanel_ =
         background()->add<StoreUpgradePanel>(isSilo() ? data::GdStorageType::SILO : data::GdStorageType::STORAGE);
 
-    auto* frame = background()->add<kit::Frame>(kFrameSize);
-    kit::plate(*frame, "ui/storage_menu/storage_menu_layer_2.png", {738, 278}, {kFrameSize.width / 2, -50}, kit::kTop);
-    frame->addHighlight({794, 150}, 51);
-
-    const std::string titleId = isSilo() ? "silo_title" : "storage_title";
-    frame->addTitle(titleId, -40);
-    const Button* close = frame->addCloseButton([this] { closeMenu(); }, Vec2(770, -28));
-    frame->addHelpButton(titleId, isSilo() ? "silo_help" : "storage_help");
+    auto* frame = background()->add<ProductGridFrame>(isSilo() ? "silo_title" : "storage_title", isSilo() ? "silo_help" : "storage_help", [this] { closeMenu(); });
     frame->addHelpLabel();
-    buildReceivedProductsButton(*frame, close->position().y);
+    buildReceivedProductsButton(*frame);
 }
 
-void StorageMenu::buildReceivedProductsButton(kit::Frame& frame, float y)
+void StorageMenu::buildReceivedProductsButton(Node& frame)
 {
-    Sprite* button = kit::sprite(frame, "ui/secondary_storage_button.png", {109, y});
+    Sprite* button = kit::sprite(frame, "ui/secondary_storage_button.png", {109, ProductGridFrame::kButtonsY});
     button->setName("received_products_button");
     kit::caption(*button, kit::text("recieved_products_storage_button_lable"), kit::plain(23, {19, 17, 5}));
     const auto showReceivedProducts = [this] {

@@ -9,10 +9,6 @@ class StorageMenuFillBar;
 class StorageMenuProductIcon;
 class StoreUpgradePanel;
 
-namespace kit {
-class Frame;
-}
-
 /// The menu of the storage or of the silo: what it holds, how full it is and what its next level costs. It follows
 /// the farm while it is hidden too.
 class StorageMenu : public Menu, private EventListener
@@ -35,7 +31,7 @@ private:
     bool isSilo() const { return type_ == MENU_TYPE::SILO; }
 
     void buildFrame();
-    void buildReceivedProductsButton(kit::Frame& frame, float y);
+    void buildReceivedProductsButton(Node& frame);
     void buildCells();
     void listen();
 
