@@ -71,8 +71,7 @@ void BuildingPlacer::onBuildingSelectedToPlace(const std::string& key)
     current_.preview->setZOrder(kPreviewZ);
     drag_.addListener<events::BuildingPlacementTouchMovedEvent>(
         [this](const auto& moved) { onBuildingPlacementTouchMoved(*moved.touch); });
-    drag_.addListener<events::BuildingPlacementTouchEndedEvent>(
-[this](const auto& ended) {
+    drag_.addListener<events::BuildingPlacementTouchEndedEvent>([this](const auto& ended) {
         if (ended.cancelled)
             current_.valid = false;
         onBuildingPlacementTouchEnded(*ended.touch);

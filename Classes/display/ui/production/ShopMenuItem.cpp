@@ -124,11 +124,12 @@ void ShopMenuItem::build(const std::string& name, const std::string& iconFile)
 
 void ShopMenuItem::listen()
 {
-    icon_->addTouchListener({.began = [this](const Touch& touch) { return onIconTouchBegan(touch); },
-                             .moved = [this](const Touch& touch) { onIconTouchMoved(touch); },
-                             .ended = [this](const Touch& touch) { onIconTouchEnded({&touch}); },
-                             .cancelled = [this](const Touch& touch) { onIconTouchEnded({.touch = &touch, .cancelled = true}); },
-                             .swallows = false});
+    icon_->addTouchListener(
+        {.began = [this](const Touch& touch) { return onIconTouchBegan(touch); },
+         .moved = [this](const Touch& touch) { onIconTouchMoved(touch); },
+         .ended = [this](const Touch& touch) { onIconTouchEnded({&touch}); },
+         .cancelled = [this](const Touch& touch) { onIconTouchEnded({.touch = &touch, .cancelled = true}); },
+         .swallows = false});
 
     if (cap_ == Cap::GARDENS)
         addListener<events::NUMBER_OF_GARDENS_CHANGED>([this] { update(); });

@@ -6,9 +6,9 @@
 #include "data/GameData.h"
 #include "display/ui/Align.h"
 #include "display/ui/hud/StorageMenuFillBar.h"
-#include "display/ui/production/ProductGridFrame.h"
 #include "display/ui/kit/PagedGrid.h"
 #include "display/ui/kit/Touches.h"
+#include "display/ui/production/ProductGridFrame.h"
 #include "display/ui/production/StoreUpgradePanel.h"
 #include "display/ui/widgets/ProductInfoBox.h"
 #include "display/ui/widgets/StorageMenuProductIcon.h"
@@ -60,7 +60,8 @@ void StorageMenu::buildFrame()
     upgradePanel_ =
         background()->add<StoreUpgradePanel>(isSilo() ? data::GdStorageType::SILO : data::GdStorageType::STORAGE);
 
-    auto* frame = background()->add<ProductGridFrame>(isSilo() ? "silo_title" : "storage_title", isSilo() ? "silo_help" : "storage_help", [this] { closeMenu(); });
+    auto* frame = background()->add<ProductGridFrame>(isSilo() ? "silo_title" : "storage_title",
+                                                      isSilo() ? "silo_help" : "storage_help", [this] { closeMenu(); });
     frame->addHelpLabel();
     buildReceivedProductsButton(*frame);
 }
