@@ -60,6 +60,7 @@ void GameScene::resetViewServices()
 void GameScene::onEntered()
 {
     buildLayers();
+    tutorial_.init(tutorialLayer_, &ground_, farmCamera_);
     buildGrounds();
     display::ui::UiManager::getInstance().init(uiLayer_, &ground_);
     listenForGroundSwitches();
@@ -143,7 +144,7 @@ void GameScene::updatePerSec()
 
 void GameScene::onKeyReleased(engine::Key key)
 {
-    if (key != engine::Key::BACK)
+    if (key != engine::Key::BACK || tutorial_.isRunning())
         return;
     dispatchEvent(ShowYesNoDialogMessage{data::StringsData::getInstance().getString("quit_game_confrim"),
                                          [] { engine::Director::instance().end(); }, [] {}});

@@ -4,6 +4,7 @@
 #include "display/Ground.h"
 #include "display/OtherPlayerGround.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/tutorial/TutorialManager.h"
 
 namespace verdalune::core::events::gameplay_messages {
 struct SwitchGroundToOtherPlayer;
@@ -25,6 +26,7 @@ public:
     static void resetViewServices();
 
     verdalune::display::Ground& getGround() { return ground_; }
+    const verdalune::gameplay::TutorialManager& getTutorial() const { return tutorial_; }
 
 private:
     void onEntered() override;
@@ -43,6 +45,7 @@ private:
 
     verdalune::display::Ground ground_;
     verdalune::display::OtherPlayerGround visitedGround_;
+    verdalune::gameplay::TutorialManager tutorial_;
     verdalune::display::TouchPanZoomLayer* farmCamera_ = nullptr;
     verdalune::display::TouchPanZoomLayer* visitCamera_ = nullptr;
     engine::Node* clanGround_ = nullptr;

@@ -112,6 +112,11 @@ GroundBuilding* Ground::getTouchedBuilding(const Touch& touch) const
     return parts_->farm.getTouchedBuilding(touch);
 }
 
+void Ground::favourTouchesOn(const std::string& itemKey)
+{
+    parts_->farm.favourTouchesOn(itemKey);
+}
+
 bool Ground::onTouchBegan(const Touch& touch)
 {
     if (!targetLayer_->isVisible() || touchInProgress_ || touch.isWheel())

@@ -27,6 +27,8 @@ public:
     GroundBuilding* getBuildingGraphics(unsigned id) const;
     /// The foremost building under a finger, or null.
     GroundBuilding* getTouchedBuilding(const Touch& touch) const;
+    /// Lets a finger reach the buildings of one item through whatever stands in front of them. An empty key ends that.
+    void favourTouchesOn(const std::string& itemKey);
 
     /// Whether holding a building lets the player move it.
     void enableEditMode() { editModeEnabled_ = true; }

@@ -4,6 +4,7 @@
 import { emoji } from '../art/emoji.js';
 import { palette } from '../art/palette.js';
 import { circle, clipped, path, place, radialGradient, rect, seededRandom, stroke, svg, times } from '../art/svg.js';
+import { portrait } from '../characters/portraits.js';
 import { crops } from '../design/index.js';
 import { chicken } from '../placeables/animals.js';
 import { crop, garden, sownGarden } from '../placeables/crops.js';
@@ -36,8 +37,16 @@ const board = svg(620, 510, [
   inCorners(620, 508, rosette(17, 17, 15)),
 ]);
 
-/** Its tip is at the bottom, 14 in from the left. */
-const flash = svg(100, 96, outlined(place(44, 56, fatArrow(paints.orange), { rotate: 130, scale: 0.92 }), 2.2));
+/** Its tip is at the bottom, 14 per cent in from the left. */
+const arrow = place(34, 38, fatArrow(paints.red), { rotate: 130, scale: 0.62 });
+const flash = svg(76, 72, outlined(outlined(arrow, 2.6, '#ffffff'), 1.4));
+
+/** The grandmother in a round frame, for the panel that carries her words. */
+const guide = centred(96, 96, [
+  circle(0, 0, 45, palette.turquoise.light),
+  clipped(circle(0, 0, 44, '#000000'), place(-115 * 0.47, -56, portrait('bibi', 'happy'), { scale: 0.47 })),
+  circle(0, 0, 45, stroke(paints.gold.base, 4)),
+]);
 
 /** A picture of a thing of the farm, whose middle lies `rise` above the thing's origin. */
 const farmPicture = (width, height, rise, body) => centred(width, height, place(0, rise, body));
@@ -49,6 +58,7 @@ const [hungerBubble] = hen.parts.slice(-1);
 
 const PICTURES = {
   board,
+  guide,
   hand: centred(100, 100, outlined(place(0, 0, emoji('backhand-index-pointing-up-light', 0, 0, 84), { rotate: -18 }), 2)),
   ripple: centred(64, 64, circle(0, 0, 29, stroke('#ffffff', 5))),
   empty_plot: plotPicture(garden()),

@@ -15,6 +15,8 @@ protected:
     using Cell = verdalune::display::Cell;
     using GroundBuilding = verdalune::display::GroundBuilding;
 
+    explicit FarmScenario(engine::Size frameSize = {1138, 640}) : GameScenario(frameSize) {}
+
     verdalune::display::Ground& ground() const;
     verdalune::display::TouchPanZoomLayer& camera() const;
 

@@ -134,7 +134,13 @@ GroundBuilding* FarmNodes::firstOfItem(std::string_view itemKey) const
 
 GroundBuilding* FarmNodes::getTouchedBuilding(const Touch& touch) const
 {
-    return foremostTouched(buildingNodes_, touch);
+    std::map<unsigned, GroundBuilding*> favoured;
+    for (const auto& entry : buildingNodes_) {
+        if (entry.second->isItem(favouredItem_))
+            favoured.insert(entry);
+    }
+    GroundBuilding* touched = foremostTouched(favoured, touch);
+    return touched ? touched : foremostTouched(buildingNodes_, touch);
 }
 
 GroundBuilding* FarmNodes::buildingIn(const Rect& area, const GroundBuilding* ignored) const

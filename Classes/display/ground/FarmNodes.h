@@ -35,6 +35,8 @@ public:
     /// A building, other than the ignored one, with a cell in the area.
     GroundBuilding* buildingIn(const Rect& area, const GroundBuilding* ignored = nullptr) const;
 
+    void favourTouchesOn(std::string itemKey) { favouredItem_ = std::move(itemKey); }
+
     /// Whether a footprint meets another building or locked land, or leaves the farm.
     bool isPositionFilled(const Rect& footprint, const GroundBuilding* ignored = nullptr) const;
     const std::map<AnimalPlace, Animal>& animals() const { return animals_; }
@@ -55,6 +57,7 @@ private:
     std::map<AnimalPlace, Animal> animals_;
     /// By the game's clock rather than by frames, which stand still in the background.
     std::map<unsigned, std::int64_t> nextLookTimes_;
+    std::string favouredItem_;
     engine::Timers timers_;
 };
 

@@ -8,6 +8,13 @@
 
 namespace verdalune::display::ui {
 
+namespace {
+
+/// A longer name would run under the price.
+constexpr float kNameWidth = 130;
+
+} // namespace
+
 bool CropProgressMenu::init()
 {
     bar_ = add<kit::TimeBar>(Vec2(0, 16));
@@ -40,6 +47,7 @@ void CropProgressMenu::setParams(std::int64_t startTime, std::int64_t endTime, c
     startTime_ = startTime;
     endTime_ = endTime;
     name_->setText(kit::shaped(name));
+    kit::fitWidth(*name_, kNameWidth);
     price_->setText(std::to_string(price));
     skip_ = std::move(skip);
     kit::startCountdown(*this, [this] { return updateTime(); });

@@ -18,6 +18,7 @@ public:
 
     /// The icon paths of all that the level unlocks.
     std::vector<std::string> getItems() const;
+    bool takesTouches() const { return takesTouches_; }
     void closeMenu();
 
 private:

@@ -168,7 +168,8 @@ void QuestMenu::onGameLoaded()
 
 void QuestMenu::onCloseQuestMenuMessage()
 {
-    closeMenu();
+    if (isVisible() && isOpen())
+        closeMenu();
     dailyTab_->stopCountdown();
 }
 

@@ -1,0 +1,212 @@
+// The steps that play in a menu or start from one.
+
+#include "core/events/GroundEvents.h"
+#include "core/events/MenuMessages.h"
+#include "core/events/ResourceEvents.h"
+#include "core/events/ShopEvents.h"
+#include "display/Ground.h"
+#include "display/events/DragEvents.h"
+#include "display/ui/kit/Touches.h"
+#include "display/ui/quests/LevelUpPopup.h"
+#include "display/ui/tutorial/TutorialHint.h"
+#include "gameplay/WorldState.h"
+#include "gameplay/tutorial/StepContext.h"
+#include "gameplay/tutorial/StepKinds.h"
+#include "utils/commonutils.h"
+
+namespace verdalune::gameplay::tutorial {
+
+using namespace display;
+using utils::commonutils::getTimeStamp;
+
+namespace {
+
+constexpr float kConfirmSeconds = 2;
+/// A lesson cannot be dismissed until more whole seconds than this have passed.
+constexpr int kLeastLessonSeconds = 2;
+constexpr float kShopOpeningSeconds = 0.5f;
+/// A drop that buys has ended its step within this time.
+constexpr float kDropSeconds = 0.1f;
+constexpr Vec2 kShopPanel{480, 490};
+constexpr Vec2 kShopArrow{205, 368};
+
+constexpr const char* kWheatIcon = "crop_menu_wheat_icon";
+constexpr const char* kSickle = "crop_harvest_menu_hand";
+constexpr const char* kShopButton = "shop_menu_button";
+
+/// Menus rebuild their parts, so the node is looked up for each touch.
+bool isOn(const StepContext& step, const char* nodeName, Vec2 point)
+{
+    const Node* node = step.getNodeByName(nodeName);
+    return node && ui::kit::hits(*node, point);
+}
+
+/// Swallows every touch but those on a node, which are announced and passed on.
+void allowOnly(
+    StepContext& step, const char* nodeName, const std::function<void()>& onTouched = [] {})
+{
+    step.slots.touchBegan = [&step, nodeName, onTouched](const Touch& touch) {
+        if (!isOn(step, nodeName, touch.location()))
+            return true;
+        onTouched();
+        return false;
+    };
+}
+
+std::size_t sownGardens()
+{
+    return WorldState::getInstance().getProcessingResources().size();
+}
+
+void awaitShopButton(StepContext& step)
+{
+    step.hint().setVisible(true);
+    allowOnly(step, kShopButton, [&step] {
+        // A second tap would land on the shop as it slides in.
+        step.slots = {};
+        step.hint().setVisible(false);
+        step.inStepDelayCall([&step] { awaitShopButton(step); }, kShopOpeningSeconds);
+    });
+}
+
+} // namespace
+
+void MenuStep::operator()(StepContext& step) const
+{
+    if (wait.endsStep(step))
+        return;
+    const Node* target = step.getNodeByName(nodeName);
+    if (!target)
+        return step.fail();
+    ui::TutorialHint& hint = step.say(textKey);
+    side == Side::ABOVE ? hint.showAbove(target->cascadeBox()) : hint.showAboveRight(target->cascadeBox());
+
+    allowOnly(step, nodeName);
+    switch (until) {
+    case Until::TOUCHED: allowOnly(step, nodeName, [&step] { step.succeed(); }); break;
+    case Until::READ:
+        step.slots.touchBegan = [&step](const Touch&) {
+            dispatchEvent(messages::CLOSE_QUEST_MENU{});
+            step.succeed();
+            return true;
+        };
+        break;
+    case Until::CONFIRMED: step.inStepDelayCall([&step] { step.retry(); }, kConfirmSeconds); [[fallthrough]];
+    case Until::PAID: step.succeedOn<events::RAINBOW_CHANGED>(); break;
+    case Until::QUEST_SUBMITTED:
+        step.succeedOn<events::XP_CHANGED>();
+        step.succeedOn<events::STORY_DIALOGS_FINISHED>();
+        break;
+    case Until::STOCK_CHANGED: step.succeedOn<events::ProductCountChangedEvent>(); break;
+    }
+}
+
+void StoryStep::operator()(StepContext& step) const
+{
+    // The dialogue lies above the tutorial and takes its touches first; the level-up lies below. Any other touch
+    // could open a menu that no later step closes.
+    step.slots.touchBegan = [&step](const Touch&) {
+        const auto* levelUp = dynamic_cast<ui::LevelUpPopup*>(step.getNodeByName("level_up_popup"));
+        return !levelUp || !levelUp->takesTouches();
+    };
+    step.succeedOn<events::STORY_DIALOGS_FINISHED>();
+}
+
+void LessonStep::operator()(StepContext& step) const
+{
+    auto* lesson = step.props().add<ui::TutorialLesson>(subject);
+    step.when([shownAt = getTimeStamp()] { return getTimeStamp() - shownAt > kLeastLessonSeconds; },
+              [lesson] { lesson->enableButton(); });
+    step.slots.touchBegan = [&step, lesson](const Touch& touch) {
+        if (lesson->isOnEnabledButton(touch.location()))
+            step.succeed();
+        return true;
+    };
+}
+
+void SowStep::operator()(StepContext& step) const
+{
+    if (!step.getNodeByName(kWheatIcon))
+        return step.fail();
+    allowOnly(step, kWheatIcon);
+    const auto isDone = [*this] { return sownGardens() >= gardens; };
+    step.slots.selectedCropMoved = isDone;
+    step.slots.touchEnded = [&step, isDone, sownBefore = sownGardens()](const Touch&) {
+        if (isDone())
+            step.succeed();
+        else if (sownGardens() > sownBefore)
+            step.retry();
+    };
+}
+
+void ReapStep::operator()(StepContext& step) const
+{
+    if (!step.getNodeByName(kSickle))
+        return step.fail();
+    step.ground().favourTouchesOn(records::kGardenItem);
+
+    // The menu goes away after any movement of the sickle, though it only reports those after the first.
+    const auto isHeld = std::make_shared<bool>(false);
+    const auto hasMoved = std::make_shared<bool>(false);
+    allowOnly(step, kSickle, [isHeld] { *isHeld = true; });
+    step.slots.harvestHandMoved = [hasMoved] {
+        *hasMoved = true;
+        return sownGardens() == 0;
+    };
+    step.slots.touchEnded = [&step, isHeld, hasMoved](const Touch& touch) {
+        if (sownGardens() == 0)
+            step.succeed();
+        else if (*hasMoved || (std::exchange(*isHeld, false) && touch.travel() > 0))
+            step.retry();
+    };
+}
+
+void OpenShopStep::operator()(StepContext& step) const
+{
+    dispatchEvent(messages::CLOSE_QUEST_MENU{});
+    dispatchEvent(messages::ScrollShopMenuForItem{itemKey, tab == Tab::SWITCH});
+    const Node* button = step.getNodeByName(kShopButton);
+    if (!button)
+        return step.fail();
+    step.say(textKey).showAboveRight(button->cascadeBox());
+    awaitShopButton(step);
+    step.succeedOn<events::SHOP_MENU_OPENED>();
+}
+
+void BuyStep::operator()(StepContext& step) const
+{
+    const Node* tile = step.getNodeByName(tileName);
+    if (!tile || tile->children().empty())
+        return step.fail();
+    const WeakRef<Node> outline = tile->children().front().get();
+    const auto scrollToItem = [*this] { dispatchEvent(messages::ScrollShopMenuForItem{itemKey, false}); };
+    const auto hasLeftShop = std::make_shared<bool>(false);
+
+    step.slots.touchBegan = [&step, outline, scrollToItem](const Touch& touch) {
+        if (!outline || !ui::kit::hits(*outline, touch.location()))
+            return true;
+        scrollToItem();
+        step.hint().setVisible(false);
+        return false;
+    };
+    step.slots.buildingSelectedToPlace = [*this, hasLeftShop](const events::BuildingSelectedToPlaceEvent& item) {
+        *hasLeftShop = true;
+        return item.itemKey != itemKey;
+    };
+    // The list and the farm hear of the lifted finger after the tutorial does.
+    step.slots.touchEnded = [&step, scrollToItem, hasLeftShop](const Touch&) {
+        if (*hasLeftShop)
+            step.inStepDelayCall([&step] { step.retry(); }, kDropSeconds);
+        else
+            step.hint().setVisible(true);
+        step.inStepDelayCall(scrollToItem, 0);
+    };
+    step.on<events::COIN_CHANGED>([&step, scrollToItem] {
+        scrollToItem();
+        dispatchEvent(events::SHOP_MENU_CLOSE_REQUESTED{});
+        step.succeed();
+    });
+    step.say(textKey).showAt(kShopPanel, kShopArrow);
+}
+
+} // namespace verdalune::gameplay::tutorial

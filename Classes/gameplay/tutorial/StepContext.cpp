@@ -1,0 +1,63 @@
+#include "gameplay/tutorial/StepContext.h"
+
+#include "NolvAssert.h"
+#include "display/Ground.h"
+#include "display/ui/UiManager.h"
+#include "display/ui/kit/Text.h"
+#include "display/ui/tutorial/TutorialHint.h"
+
+namespace verdalune::gameplay::tutorial {
+
+using namespace display;
+
+namespace {
+
+constexpr int kStepTag = 200;
+constexpr float kPollSeconds = 0.1f;
+
+} // namespace
+
+StepContext::StepContext(Layer& layer, Ground& ground, std::function<void(Outcome)> onEnded)
+    : layer_(layer), ground_(ground), hint_(*layer.add<ui::TutorialHint>()), props_(*layer.add<Node>()),
+      onEnded_(std::move(onEnded))
+{
+}
+
+void StepContext::fail()
+{
+    nolv_assert("game state is incompatible with tutorial step");
+    onEnded_(Outcome::FAILURE);
+}
+
+void StepContext::inStepDelayCall(std::function<void()> call, float seconds)
+{
+    layer_.runAction(act::after(seconds, std::move(call)), kStepTag);
+}
+
+void StepContext::when(std::function<bool()> condition, std::function<void()> call)
+{
+    inStepDelayCall([this, condition, call] { condition() ? call() : when(condition, call); }, kPollSeconds);
+}
+
+Node* StepContext::getNodeByName(const std::string& name) const
+{
+    return ui::UiManager::getInstance().holder().findByName(name);
+}
+
+ui::TutorialHint& StepContext::say(const std::string& textKey)
+{
+    hint_.setText(ui::kit::rawText(textKey));
+    return hint_;
+}
+
+void StepContext::clean()
+{
+    props_.removeAllChildren();
+    hint_.setVisible(false);
+    slots = {};
+    listener_.removeAllListeners();
+    layer_.stopActions(kStepTag);
+    ground_.favourTouchesOn({});
+}
+
+} // namespace verdalune::gameplay::tutorial

@@ -1,0 +1,318 @@
+#include "core/events/MenuMessages.h"
+#include "display/ui/widgets/YesNoDialog.h"
+#include "engine/widgets/EditBox.h"
+#include "scenarios/TutorialPlayer.h"
+
+#include <random>
+
+namespace {
+
+using namespace verdalune::core::events;
+using engine::Vec2;
+using support::TutorialPlayer;
+
+constexpr const char* kSickle = "crop_harvest_menu_hand";
+constexpr const char* kWheat = "crop_menu_wheat_icon";
+
+const std::vector<std::string> kMilestones{
+    "selectFarmToPlant", "dragWheatAndPlant", "openSkipGrowTimeMenu", "pressSkipGrowTimeRainbowButton",
+    "confirmSkipGrowTime", "openHarvestMenu", "harvestOneCrop", "openQuestMenu", "submitFirstQuest", "openQuestMenu2",
+    "howToSubmitQuest", "selectFarmToPlant6Wheats", "plant6Weats", "openShopMenuForBakery", "buyBakery",
+    "openBakeryBuildSkipMenu", "SkipBakeryBuildTime", "claimBakery", "openBakeryFactoryMenu", "startBakeryProduction",
+    "skipBakeryProductionTime", "claimFirstBakeryProduct", "selectFarmToHarvest6", "harvest6", "openQuestMenu3",
+    "submitSecondQuest", "openShopMenuForChickenCoop", "selectAnimalTabInShopMenu", "buyChickenCoop",
+    "openShopMenuForChicken", "buyChicken", "openShopMenuForFoodFactory", "buyFoodFactory",
+    "openFoodFactoryBuildSkipMenu", "skipFoodFactoryBuildTime", "claimFoodFactory", "openFoodFactoryMenu",
+    "startFoodFactoryProduction", "skipFoodFactoryProductionTime", "claimFirstFoodFactoryProduct", "selectChickenCoop",
+    "dragAndFeedAnimal"};
+
+engine::Input& input()
+{
+    return engine::Director::instance().input();
+}
+
+class TutorialScenario : public TutorialPlayer
+{
+protected:
+    explicit TutorialScenario(engine::Size frameSize = {1138, 640}) : TutorialPlayer(frameSize) {}
+
+    std::vector<std::string> milestones() const
+    {
+        const std::string prefix = "tutorial_";
+        std::vector<std::string> names;
+        for (const std::string& event : device.analyticsEvents) {
+            if (event.starts_with(prefix))
+                names.push_back(event.substr(prefix.size()));
+        }
+        return names;
+    }
+
+    int stepAfterALook()
+    {
+        look();
+        return step();
+    }
+
+    bool cameraPans()
+    {
+        const Vec2 before = camera().position();
+        player.drag({700, 450}, {{600, 400}});
+        return camera().position() != before;
+    }
+
+    bool backKeyAsksToQuit()
+    {
+        player.pressKey(engine::Key::BACK);
+        return !stage.shown<verdalune::display::ui::YesNoDialog>().empty();
+    }
+};
+
+struct Screen
+{
+    const char* name;
+    float width;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Screen& screen)
+{
+    return stream << screen.name;
+}
+
+class WholeTutorialScenario : public TutorialScenario, public testing::WithParamInterface<Screen>
+{
+protected:
+    WholeTutorialScenario() : TutorialScenario({GetParam().width, 640}) {}
+
+    void snap(const std::string& name) { stage.snap(std::string("tutorial/") + GetParam().name + "/" + name); }
+};
+
+TEST_P(WholeTutorialScenario, ANewcomerFollowsTheArrowToTheNameDialog)
+{
+    std::vector<int> steps;
+    atEachStep = [&] {
+        const bool isRepeated = !steps.empty() && steps.back() == step();
+        if (!isRepeated)
+            steps.push_back(step());
+        if (shows("tutorial_lesson"))
+            wait(2.2);
+        snap((step() < 10 ? "0" : "") + std::to_string(step()) + (isRepeated ? "-again" : ""));
+    };
+    begin();
+    playUntil(kEnd);
+    snap("name");
+
+    EXPECT_EQ(std::ssize(steps), kLastStep);
+    EXPECT_EQ(milestones(), kMilestones);
+    EXPECT_EQ(world().getRainbow(), 5);
+    ASSERT_TRUE(shows("name_dialog"));
+
+    // The server has kept up, and the tutorial does not come back.
+    const unsigned xp = world().getXp();
+    restart();
+    dispatchEvent(gameplay_events::STORY_DIALOGS_FINISHED{});
+    EXPECT_EQ(world().getXp(), xp);
+    EXPECT_EQ(step(), kEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WholeTutorialScenario,
+                         testing::Values(Screen{"16x9", 1138}, Screen{"3x2", 960}, Screen{"20x9", 1422}));
+
+TEST_F(TutorialScenario, OnlyTheTargetAnswersAndOnlyToTheFirstFinger)
+{
+    begin();
+    player.tap("shop_menu_button");
+    player.tap(on(building("item_special_town_hall")));
+    input().wheelTurned(aim(), 1.2f);
+    input().touchBegan(1, {100, 300});
+    player.tap(aim());
+    player.interrupt();
+    EXPECT_EQ(stepAfterALook(), 1);
+    EXPECT_FALSE(shows("quest_menu") || shows("bakery_shop_item"));
+    EXPECT_EQ(camera().scaleX(), 1);
+    EXPECT_FALSE(cameraPans());
+    EXPECT_FALSE(backKeyAsksToQuit());
+
+    // A long press moves nothing and counts as a tap.
+    player.hold(aim(), 2);
+    ASSERT_EQ(stepAfterALook(), 2);
+
+    // A lesson is not over before it has been seen, and then only by its button.
+    player.tap("tutorial_got_it_button");
+    wait(3);
+    player.tap({100, 300});
+    EXPECT_EQ(stepAfterALook(), 2);
+}
+
+TEST_F(TutorialScenario, WhatGoesWrongIsTriedAgain)
+{
+    const auto expectRetry = [this](int from, int to, const std::function<void()>& blunder) {
+        playUntil(from);
+        blunder();
+        EXPECT_EQ(stepAfterALook(), to) << "from step " << from;
+    };
+    const auto dropOnTownHall = [this] { dragFromShop(on(building("item_special_town_hall"))); };
+    const auto twitch = [this] {
+        const Vec2 sickle = support::Player::Target(kSickle).on(stage);
+        player.press(sickle);
+        input().touchMoved(0, sickle + Vec2(1, 0));
+        input().touchEnded(0, sickle + Vec2(1, 0));
+    };
+
+    begin();
+    expectRetry(3, 3, [&] { player.drag(kWheat, {{900, 400}}); });
+    expectRetry(6, 5, [&] { wait(1.5); });
+    expectRetry(9, 9, [&] { player.tap(kSickle); });
+    expectRetry(9, 7, [&] { player.drag(kSickle, {{200, 400}}); });
+    expectRetry(9, 7, twitch);
+    expectRetry(17, 15, [&] { player.drag(kWheat, {gardens().front()}); });
+    expectRetry(19, 19, [&] { player.fling(aim(), aim() + Vec2(0, 250)); });
+    expectRetry(19, 18, dropOnTownHall);
+    expectRetry(30, 28, [&] { player.drag(kSickle, {gardens().front()}); });
+    expectRetry(36, 34, dropOnTownHall);
+    expectRetry(38, 37, dropOnTownHall);
+    expectRetry(40, 39, dropOnTownHall);
+    playUntil(kEnd);
+
+    // Once the farm has a name, the game is the player's.
+    player.tap(stage.shown<engine::EditBox>().at(0));
+    player.type("Golestan");
+    player.pressKey(engine::Key::ENTER);
+    player.tap("ok_button_label");
+    look();
+    EXPECT_EQ(world().getPlayerName(), "Golestan");
+    EXPECT_TRUE(cameraPans());
+    EXPECT_TRUE(backKeyAsksToQuit());
+}
+
+TEST_F(TutorialScenario, APatientPlayerSpendsNoRainbow)
+{
+    const auto expectWaitingLeads = [this](int from, int to) {
+        playUntil(from);
+        wait(10 * kMinute);
+        EXPECT_EQ(stepAfterALook(), to) << "from step " << from;
+    };
+    begin();
+
+    // The wheat ripens under the finger that sowed it.
+    playUntil(3);
+    player.press(kWheat);
+    player.moveTo(gardens().front());
+    wait(2 * kMinute);
+    player.release();
+    EXPECT_EQ(stepAfterALook(), 7);
+
+    // The tap that was to show the builders' progress opens the bakery.
+    expectWaitingLeads(20, 20);
+    obey();
+    EXPECT_EQ(stepAfterALook(), 23);
+
+    expectWaitingLeads(26, 27);
+    expectWaitingLeads(42, 43);
+    expectWaitingLeads(46, 47);
+    playUntil(kEnd);
+    EXPECT_EQ(milestones(), kMilestones);
+    EXPECT_EQ(world().getRainbow(), 10);
+}
+
+TEST_F(TutorialScenario, WheatHiddenBehindTheBakeryCanStillBeReaped)
+{
+    bakerySite = {-7, 182};
+    begin();
+    playUntil(28);
+    const engine::Ref<engine::Touch> finger = engine::create<engine::Touch>(0, on(Cell{-4, 186}));
+    ASSERT_TRUE(building("item_factory_bakery").isTouched(*finger));
+    playUntil(31);
+    EXPECT_TRUE(world().getProcessingResources().empty());
+}
+
+TEST_F(TutorialScenario, AMissingBuildingIsReportedAndEndsIt)
+{
+    begin();
+    playUntil(9);
+    world().removeBuilding(building("item_special_town_hall").instanceId);
+    const engine::Ref<GameScene> scene = dynamic_cast<GameScene*>(&stage.scene());
+    obey();
+    look();
+    EXPECT_FALSE(scene->getTutorial().isRunning());
+    EXPECT_THAT(takeAssertions(), testing::ElementsAre("game state is incompatible with tutorial step"));
+}
+
+TEST_F(TutorialScenario, ItComesBackOnlyUntilTheFirstWheatIsSown)
+{
+    begin();
+    playUntil(3);
+    restart();
+    readDialogue();
+    EXPECT_EQ(stepAfterALook(), 1);
+
+    playUntil(4);
+    restart();
+    readDialogue();
+    EXPECT_FALSE(shows("story_dialog"));
+    EXPECT_EQ(step(), kEnd);
+}
+
+/// Fumbles at random, mostly near the arrow, before each thing that it does right.
+class ClumsyTutorialScenario : public TutorialScenario, public testing::WithParamInterface<unsigned>
+{
+protected:
+    void fumble()
+    {
+        const Vec2 point = somewhere();
+        switch (roll(8)) {
+        case 0: player.tap(point); break;
+        case 1: player.tapTwice(point); break;
+        case 2: player.drag(point, {somewhere()}); break;
+        case 3: player.fling(point, somewhere()); break;
+        case 4: input().wheelTurned(point, 0.8f); break;
+        case 5: player.pinch(point, 1.5f); break;
+        case 6:
+            player.press(point);
+            player.moveTo(somewhere());
+            player.interrupt();
+            break;
+        default: wait(roll(3) == 0 ? 2 * kMinute : 0.1);
+        }
+    }
+
+    unsigned roll(unsigned sides) { return static_cast<unsigned>(dice_() % sides); }
+
+private:
+    Vec2 somewhere()
+    {
+        const auto x = static_cast<float>(roll(1138));
+        const auto y = static_cast<float>(roll(640));
+        if (roll(3) == 0)
+            return {x, y};
+        const Vec2 slip{x / 10 - 57, y / 8 - 40};
+        for (const char* tool : {kWheat, kSickle}) {
+            if (shows(tool))
+                return support::Player::Target(tool).on(stage) + slip;
+        }
+        return shows("tutorial_arrow") ? aim() + slip : Vec2(x, y);
+    }
+
+    std::mt19937 dice_{GetParam()};
+};
+
+TEST_P(ClumsyTutorialScenario, AClumsyPlayerFinishesToo)
+{
+    begin();
+    for (int round = 0; round < 150 && step() != kEnd; ++round) {
+        for (unsigned slips = roll(5); slips > 0 && step() != kEnd; --slips)
+            fumble();
+        // A touch that the system took away is only dealt with at the next.
+        player.tap({1000, 330});
+        const int seen = stepAfterALook();
+        wait(0.2);
+        if (step() == seen && seen != kEnd)
+            obey();
+        wait(roll(2) * 0.5);
+    }
+    EXPECT_EQ(step(), kEnd);
+    EXPECT_TRUE(shows("name_dialog"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ClumsyTutorialScenario, testing::Values(8u, 10u, 22u));
+
+} // namespace
