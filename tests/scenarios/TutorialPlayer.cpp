@@ -113,11 +113,13 @@ engine::Vec2 TutorialPlayer::dropPointNear(Cell wanted, int side) const
     std::vector<Vec2> sites;
     for (Cell cell = kLandStart; cell.y + side <= kLandEnd.y; ++cell.y) {
         for (cell.x = kLandStart.x; cell.x + side <= kLandEnd.x; ++cell.x) {
-            if (world().isPositionFree(engine::Rect(cell.x, cell.y, side, side), verdalune::gameplay::CommonDataTypes::kNoBuilding))
+            if (world().isPositionFree(engine::Rect(cell.x, cell.y, side, side),
+                                       verdalune::gameplay::CommonDataTypes::kNoBuilding))
                 sites.push_back(screenPointOf(cell));
         }
     }
-    return std::ranges::min(sites, {}, [&](Vec2 site) { return site.distanceTo(screenPointOf(wanted)); }) - kPreviewLift;
+    return std::ranges::min(sites, {}, [&](Vec2 site) { return site.distanceTo(screenPointOf(wanted)); }) -
+           kPreviewLift;
 }
 
 } // namespace support
