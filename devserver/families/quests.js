@@ -3,6 +3,7 @@ import { check } from '../input.js';
 import { Perk, perkOf } from '../rules/clan.js';
 import { Counter, Mission, advanceMission, count } from '../rules/progress.js';
 import {
+  DailyQuestState,
   QuestSize,
   currentQuestView,
   generateQuest,
@@ -14,8 +15,6 @@ import {
 import { payForSkip, requireLevel, sawAdvert } from '../rules/resources.js';
 import { LEEWAY, dayOf, endOfDay, isOver, requireOver } from '../rules/time.js';
 import { openGiftBox } from './rewards.js';
-
-const DailyQuestState = { open: 1, closed: 2 };
 
 // The client offers a quest this many seconds before its start time.
 const EARLY_START = 5;

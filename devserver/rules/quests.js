@@ -3,6 +3,8 @@ import { catalogue } from '../catalogue.js';
 import { addXp, earn } from './resources.js';
 import { consume } from './stock.js';
 
+export const DailyQuestState = { open: 1, closed: 2 };
+
 /** How many kinds of product a quest asks for at most, and the experience they are worth together. */
 export const QuestSize = {
   current: (level) => ({ kinds: 4, budget: Math.min(10 + 2 * level, 60) }),

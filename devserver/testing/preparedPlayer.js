@@ -3,6 +3,7 @@ import { check, fields } from '../input.js';
 import { Membership, Role, enrol, foundClan, startQuest } from '../rules/clan.js';
 import { markSold, putOnSale } from '../rules/market.js';
 import { Feed, addClanNewsToFeed, addToFeed } from '../rules/player.js';
+import { DailyQuestState } from '../rules/quests.js';
 import { addReceived } from '../rules/stock.js';
 import { endOfDay } from '../rules/time.js';
 import { build, clearLand, setLevel, setStock } from '../world/estate.js';
@@ -38,6 +39,11 @@ function openStall({ now }, player, offers) {
   });
 }
 
+function setDailyQuest({ now }, player, needs) {
+  const items = Object.entries(needs).map(([product, count]) => [idOf(product), count]);
+  player.dailyQuest = { xp: 100, coin: 500, items, state: DailyQuestState.open, expireTime: endOfDay(now) };
+}
+
 function tellNews({ store, now }, player, news) {
   for (const { type, from, ago = 0, clan, product } of news.toReversed()) {
     const doer = { player: from ? check(store.players.get(from), 'player_not_found') : player, now: now - ago };
@@ -71,6 +77,7 @@ const OVERRIDES = {
   counters: (_, player, values) => Object.assign(player.counters, values),
   calendar: (_, player, calendar) => Object.assign(player.calendar, calendar),
   missions: ({ now }, player, progress) => (player.missions = { deadline: endOfDay(now), progress }),
+  dailyQuest: setDailyQuest,
   offers: openStall,
   friends: ({ store }, player, ids) => (player.friends = ids.map((playerId) => ({ id: store.nextId(), playerId }))),
   feed: tellNews,

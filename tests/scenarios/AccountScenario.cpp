@@ -2,12 +2,15 @@
 #include "core/SoundManager.h"
 #include "core/events/DebugEvents.h"
 #include "core/events/MenuMessages.h"
+#include "core/events/QuestStateEvents.h"
 #include "data/GameData.h"
 #include "display/ui/account/EmailPopup.h"
 #include "display/ui/kit/Text.h"
+#include "engine/storage/Files.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Slider.h"
-#include "support/GameScenario.h"
+#include "support/HudReading.h"
+#include "support/RelaunchScenario.h"
 
 namespace {
 
@@ -18,10 +21,10 @@ using testing::HasSubstr;
 
 constexpr const char* kAddress = "golnar@example.org";
 
-class AccountScenario : public support::GameScenario
+class AccountScenario : public support::RelaunchScenario
 {
 protected:
-    bool isShown(const char* name) const { return stage.find(name) && stage.find(name)->isShown(); }
+    bool isShown(const char* name) const { return support::sees(stage, name); }
     bool saysWhy(const char* textId) const
     {
         const auto isIt = [&](const Label* label) { return label->text() == ui::kit::text(textId); };
@@ -60,9 +63,21 @@ protected:
 
     void linkEmail()
     {
-        server.call(account, "set_email", support::JsonObject().add("Email", kAddress));
-        server.call(account, "email_verification", support::JsonObject().add("code", lastMailedCode()));
+        openSettings();
+        player.tap("verify");
+        player.tap("get_migration_email");
+        enter(kAddress);
+        wait(1.1);
+        enter(lastMailedCode());
     }
+
+    void takeAnotherDevice()
+    {
+        device.device = "another-device";
+        engine::files::setWritableFolder(otherDevicesFolder_.path());
+    }
+
+    int percentOf(const char* slider) const { return dynamic_cast<engine::Slider&>(topmost(slider)).percent(); }
 
     void waitForAnotherFarmThan(std::int64_t formerPlayer)
     {
@@ -71,7 +86,14 @@ protected:
         EXPECT_EQ(takeRestarts(), 1);
     }
 
-    void finishStoryDialogue() { dispatchEvent(events::STORY_DIALOGS_FINISHED{}); }
+    void readDialogue()
+    {
+        for (int taps = 0; taps < 10 && isShown("story_dialog"); ++taps)
+            player.tap("story_dialog");
+    }
+
+private:
+    support::TemporaryFolder otherDevicesFolder_;
 };
 
 TEST(EmailAddress, NeedsAFullStopAfterItsAtSign)
@@ -157,6 +179,10 @@ TEST_F(AccountScenario, VerifyingAnAddressEarnsRainbow)
     EXPECT_TRUE(saysWhy("invalid_email"));
     EXPECT_TRUE(server.requests("set_email").empty());
     stage.snap("account/email-invalid");
+    server.failNext("set_email");
+    enter(kAddress);
+    EXPECT_TRUE(saysWhy("repetitive_email"));
+    stage.snap("account/email-refused");
     enter(kAddress);
     stage.snap("account/email-sent");
     wait(1.1);
@@ -169,6 +195,7 @@ TEST_F(AccountScenario, VerifyingAnAddressEarnsRainbow)
     wait(0.6);
     stage.snap("account/code-accepted");
     closePopup();
+    stage.snap("account/email-reward");
     openGiftBox();
     stage.snap("account/settings-verified");
 
@@ -199,8 +226,12 @@ TEST_F(AccountScenario, ACodePopupRestsWhileItsAnswerIsOutstanding)
 
 TEST_F(AccountScenario, AFarmMovesToASecondDeviceAndCanLeaveItAgain)
 {
-    account = addPlayer("young", R"({"name":"سرو"})");
-    linkEmail();
+    playUntilKilled([this] {
+        start("young", R"({"name":"سرو"})");
+        linkEmail();
+    });
+
+    takeAnotherDevice();
     startAsNewPlayer();
     wait(2);
     stage.snap("account/first-start");
@@ -233,39 +264,40 @@ TEST_F(AccountScenario, AFarmMovesToASecondDeviceAndCanLeaveItAgain)
     EXPECT_FALSE(isShown("setting_menu"));
 }
 
-TEST_F(AccountScenario, VolumesAndTheReminderSwitchOutliveARestart)
+TEST_F(AccountScenario, VolumesAndTheReminderSwitchAreKeptForTheNextRun)
 {
-    start("young", R"({"buildings":[{"id":"item_special_garden","x":-9,"y":182,"product":"crop_corn",
-                                     "stages":["started"]}]})");
+    playUntilKilled([this] {
+        start("young", R"({"buildings":[{"id":"item_special_garden","x":-9,"y":182,"product":"crop_corn",
+                                         "stages":["started"]}]})");
+        openSettings();
+        const std::size_t reminders = device.notifications.size();
+        player.tap("local_notification_on");
+        EXPECT_LT(device.notifications.size(), reminders);
+
+        player.tap("next_page");
+        const Rect music = stage.find("music")->cascadeBox();
+        player.drag("music", {Vec2(music.x - 50, music.centre().y)});
+        player.tap("effects");
+        EXPECT_EQ(core::SoundManager::getInstance().getMusicVolumePercent(), 0);
+        stage.snap("account/settings-sound");
+
+        closePopup();
+        openSettings();
+        EXPECT_TRUE(isShown("local_notification_off")) << "it opens on its first page";
+        stage.snap("account/settings-reminders-off");
+    });
+
+    openGame();
+    EXPECT_EQ(core::SoundManager::getInstance().getMusicVolumePercent(), 0);
+    EXPECT_NEAR(core::SoundManager::getInstance().getEffectsVolumePercent(), 0.5, 0.05);
+
     openSettings();
     const std::size_t reminders = device.notifications.size();
-    player.tap("local_notification_on");
-    EXPECT_LT(device.notifications.size(), reminders);
-    player.tap("next_page");
-    const Rect music = stage.find("music")->cascadeBox();
-    player.drag("music", {Vec2(music.x - 50, music.centre().y)});
-    player.tap("effects");
-    const int effects = dynamic_cast<engine::Slider&>(topmost("effects")).percent();
-    EXPECT_NEAR(effects, 50, 5);
-    stage.snap("account/settings-sound");
-    closePopup();
-    openSettings();
-    EXPECT_TRUE(isShown("local_notification_off"));
-
-    core::SoundManager& sound = core::SoundManager::getInstance();
-    EXPECT_EQ(sound.getMusicVolumePercent(), 0);
-    // As in a new process, which starts at full volume and then reads what is stored.
-    sound.setMusicVolume(1);
-    sound.setEffectsVolume(1);
-    sound.init();
-    restart();
-    EXPECT_EQ(sound.getMusicVolumePercent(), 0);
-    EXPECT_LT(device.notifications.size(), reminders);
-    openSettings();
     player.tap("local_notification_off");
-    EXPECT_EQ(device.notifications.size(), reminders);
+    EXPECT_GT(device.notifications.size(), reminders);
     player.tap("next_page");
-    EXPECT_EQ(dynamic_cast<engine::Slider&>(topmost("effects")).percent(), effects);
+    EXPECT_EQ(percentOf("music"), 0);
+    EXPECT_NEAR(percentOf("effects"), 50, 5);
 }
 
 TEST_F(AccountScenario, TheCommunityPageLeadsOnlyWhereAnAddressIsSet)
@@ -314,22 +346,31 @@ TEST_F(AccountScenario, TheCreditsEndAtATapOrAfterAMinute)
 
 TEST_F(AccountScenario, TheStoryAsksForARatingUntilOneIsGiven)
 {
-    start("young", R"({"storyQuest":25,"resources":{"rainbow":0}})");
-    finishStoryDialogue();
+    start("young", R"({"level":30, "storyQuest":24, "resources":{"rainbow":0},
+                       "stock":{"factory_cakery_product_cream_cake":1, "factory_conserve_product_cherry_jam":1}})");
+    player.tap(on(building("item_special_town_hall")));
+    player.tap("stroy_quest_submit_button");
+    wait(5);
+    EXPECT_FALSE(isShown("rate_us_dialog"));
+    readDialogue();
     stage.snap("account/rate-us");
     player.tap("settings_button");
     EXPECT_FALSE(isShown("setting_menu"));
     player.tap("rete_us_no");
     EXPECT_FALSE(isShown("rate_us_dialog"));
 
-    finishStoryDialogue();
+    const auto hearTheQuestAgain = [this] {
+        dispatchEvent(events::StoryQuestStartedEvent{world().getCurrentStoryQuest()->id});
+        readDialogue();
+    };
+    hearTheQuestAgain();
     player.tap("rete_us_ok");
     settle();
     EXPECT_EQ(device.callsOf("showRateUs").size(), 1u);
     openGiftBox();
     EXPECT_EQ(world().getRainbow(), 10u);
 
-    finishStoryDialogue();
+    hearTheQuestAgain();
     EXPECT_FALSE(isShown("rate_us_dialog"));
 }
 

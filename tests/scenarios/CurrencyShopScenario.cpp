@@ -4,7 +4,9 @@
 #include "display/ui/market/PackageTiles.h"
 #include "display/ui/market/PurchaseStatus.h"
 #include "display/ui/market/RainbowShopMenu.h"
-#include "support/GameScenario.h"
+#include "engine/storage/Files.h"
+#include "platform/desktop/PretendStore.h"
+#include "support/RelaunchScenario.h"
 
 using namespace verdalune;
 using namespace verdalune::display::ui;
@@ -12,18 +14,33 @@ using testing::ElementsAre;
 
 namespace {
 
-struct CurrencyShopScenario : support::GameScenario
+struct CurrencyShopScenario : support::RelaunchScenario
 {
     static data::GameData& catalogue() { return data::GameData::getInstance(); }
 
-    /// The store reports what the game last asked it to sell, or to consume.
+    /// Like a real one, it holds a purchase from one run to the next until that is consumed.
+    platform::desktop::PretendStore store{engine::files::writableFolder() + "purchases.txt"};
+
+    // The store does what the game last asked of it. It tells the game so in a step of its own.
+    void storeTakesTheMoney() { store.buy(device.callsOf("startPurchase").back()); }
+    auto storeDropsThePurchase() { return store.consume(device.callsOf("startConsumption").back()).value(); }
+
+    void storeReportsWhatItHolds()
+    {
+        for (const auto& purchase : store.purchases())
+            platform::listener().purchaseCompleted(purchase.sku, purchase.orderId, purchase.token);
+    }
+
     void storeSells()
     {
-        platform::listener().purchaseCompleted(device.callsOf("startPurchase").back(), "order", "token");
+        storeTakesTheMoney();
+        storeReportsWhatItHolds();
     }
+
     void storeConsumes()
     {
-        platform::listener().consumptionCompleted(device.callsOf("startConsumption").back(), "order", "token");
+        const auto purchase = storeDropsThePurchase();
+        platform::listener().consumptionCompleted(purchase.sku, purchase.orderId, purchase.token);
         settle();
     }
 
@@ -123,50 +140,69 @@ TEST_F(CurrencyShopScenario, CoinsAreBoughtForRainbowWhileItLasts)
 
 enum class Killed
 {
-    NEVER,
     BEFORE_THE_PROOF,
     BEFORE_THE_CONSUMPTION,
     BEFORE_THE_GRANT,
+    AFTER_THE_GRANT,
 };
 
 /// The flag picks the special offer rather than a rainbow package.
 struct InterruptedPurchaseScenario : CurrencyShopScenario, testing::WithParamInterface<std::tuple<bool, Killed>>
-{};
+{
+    const bool isOffer = std::get<bool>(GetParam());
+    const Killed killed = std::get<Killed>(GetParam());
+
+    void buy()
+    {
+        start("young", R"({"level":5, "resources":{"coin":0, "rainbow":0}})");
+        player.tap(isOffer ? "special_offer_button" : "rainbow_plus_button");
+        if (isOffer && killed == Killed::AFTER_THE_GRANT)
+            stage.snap("shops/special-offer");
+        player.tap(isOffer ? "offer_buy_button" : "package_0");
+        storeTakesTheMoney();
+        if (killed == Killed::BEFORE_THE_PROOF)
+            return;
+
+        storeReportsWhatItHolds();
+        settle();
+        EXPECT_EQ(world().getRainbow(), 0);
+        if (killed == Killed::BEFORE_THE_GRANT) {
+            storeDropsThePurchase();
+        } else if (killed == Killed::AFTER_THE_GRANT) {
+            storeConsumes();
+            expectOnePackage();
+        }
+    }
+
+    void expectOnePackage() const
+    {
+        const data::SpecialOfferPackage& offer = catalogue().getSpecialOfferPackages().at(0);
+        EXPECT_EQ(world().getRainbow(),
+                  isOffer ? offer.rainbowCount : catalogue().getRainbowPackages().at(0).rainbowCount);
+        EXPECT_EQ(world().getCoin(), isOffer ? offer.coinCount : 0);
+    }
+};
 
 TEST_P(InterruptedPurchaseScenario, IsGrantedExactlyOnce)
 {
-    const auto [isOffer, killed] = GetParam();
-    start("young", R"({"level":5, "resources":{"coin":0, "rainbow":0}})");
-    const data::SpecialOfferPackage offer = *world().getCurrentSpecialOfferPackage();
-    player.tap(isOffer ? "special_offer_button" : "rainbow_plus_button");
-    if (isOffer && killed == Killed::NEVER)
-        stage.snap("shops/special-offer");
-    player.tap(isOffer ? "offer_buy_button" : "package_0");
+    playUntilKilled([this] { buy(); });
 
-    if (killed == Killed::BEFORE_THE_PROOF)
-        restart();
-    storeSells();
+    openGame();
+    ASSERT_EQ(device.callsOf("queryInventory").size(), 1u);
+    storeReportsWhatItHolds();
     settle();
-    if (killed == Killed::BEFORE_THE_CONSUMPTION || killed == Killed::BEFORE_THE_GRANT)
-        restart();
-    if (killed == Killed::BEFORE_THE_CONSUMPTION) {
-        storeSells(); // The store still holds it.
-        settle();
-    }
-    storeConsumes();
+    if (!device.callsOf("startConsumption").empty())
+        storeConsumes();
+    EXPECT_TRUE(store.purchases().empty());
+    expectOnePackage();
 
-    for (int login = 0; login < 2; ++login) {
-        EXPECT_EQ(world().getRainbow(),
-                  isOffer ? offer.rainbowCount : catalogue().getRainbowPackages()[0].rainbowCount);
-        EXPECT_EQ(world().getCoin(), isOffer ? offer.coinCount : 0);
-        if (login == 0)
-            restart();
-    }
+    restart();
+    expectOnePackage();
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, InterruptedPurchaseScenario,
                          testing::Combine(testing::Bool(),
-                                          testing::Values(Killed::NEVER, Killed::BEFORE_THE_PROOF,
-                                                          Killed::BEFORE_THE_CONSUMPTION, Killed::BEFORE_THE_GRANT)));
+                                          testing::Values(Killed::BEFORE_THE_PROOF, Killed::BEFORE_THE_CONSUMPTION,
+                                                          Killed::BEFORE_THE_GRANT, Killed::AFTER_THE_GRANT)));
 
 } // namespace

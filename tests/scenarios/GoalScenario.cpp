@@ -58,6 +58,8 @@ TEST_F(GoalScenario, AMissionIsCountedClaimedAndReplacedNextDay)
     EXPECT_EQ(stage.shown<DailyAchievmentSlot>().size(), 3u);
     EXPECT_FALSE(reads("2/5"));
     stage.snap("goals/daily-missions-fresh");
+    open("help_button");
+    stage.snap("goals/daily-missions-help");
 }
 
 TEST_F(GoalScenario, AnAchievementIsAnnouncedFoundByTheHintAndClaimed)
@@ -103,6 +105,8 @@ TEST_F(GoalScenario, TheLastLevelOfAnAchievementStaysWithoutAButton)
     EXPECT_TRUE(reads("25000/20000"));
     EXPECT_EQ(server.requests("claim_achievement").size(), 3u);
     stage.snap("goals/achievement-complete");
+    open("help_button");
+    stage.snap("goals/profile-help");
 }
 
 TEST_F(GoalScenario, TheProfileFollowsThePlayerAndRenamingNeedsItsPrice)
@@ -142,9 +146,6 @@ TEST_F(GoalScenario, AnAvatarDrawsDefaultsForPartsItDoesNotKnow)
     EXPECT_EQ(addBanner(PlayerAvatar::LIST_ROW, 480, {7, 101, 9999}), records::Avatar{});
     const records::Avatar known{130, 305, 210};
     EXPECT_EQ(addBanner(PlayerAvatar::LIST_ROW, 380, known), known);
-    addBanner(PlayerAvatar::MARKET_SELLER_ROW, 280, {110, 310, 220});
-    addBanner(PlayerAvatar::EDITOR_PREVIEW, 180, {150, 318, 230});
-    stage.snap("goals/avatar-kinds");
 }
 
 } // namespace

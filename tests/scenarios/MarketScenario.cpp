@@ -136,7 +136,7 @@ TEST_F(MarketScenario, ACoolDownEndsByTheClockEvenAfterAPause)
     player.tap("help_button");
     stage.snap("market/help");
     player.tap("close_help_button");
-    player.tap(Vec2(150, 320));
+    player.tap(Vec2(100, 320));
     EXPECT_FALSE(isShown<MarketMenu>());
 }
 

@@ -3,6 +3,7 @@
 #include "display/ui/kit/Text.h"
 #include "display/ui/quests/CurrentQuestSlot.h"
 #include "support/FarmScenario.h"
+#include "support/HudReading.h"
 
 namespace support {
 
@@ -35,11 +36,7 @@ protected:
         return *stage.shown<verdalune::display::ui::CurrentQuestSlot>().at(index);
     }
 
-    bool sees(const std::string& name) const
-    {
-        const engine::Node* node = stage.find(name);
-        return node && node->isShown();
-    }
+    bool sees(const std::string& name) const { return support::sees(stage, name); }
 
     /// Whether a shown label has exactly that shaped text.
     bool reads(const std::string& text) const

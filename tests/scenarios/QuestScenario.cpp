@@ -1,4 +1,5 @@
 #include "QuestBoardFixture.h"
+#include "core/events/EffectMessages.h"
 #include "core/events/MenuMessages.h"
 #include "core/events/QuestStateEvents.h"
 #include "data/GameData.h"
@@ -29,6 +30,12 @@ protected:
     {
         player.tap(target);
         wait(seconds);
+    }
+
+    void advertReports(int code)
+    {
+        platform::listener().adEvent(code);
+        wait(1.2);
     }
 
     void openClanTab()
@@ -123,6 +130,14 @@ TEST_F(QuestScenario, ADiscardedOrderIsFollowedByAWaitThatCanBeSkipped)
     ASSERT_TRUE(row(1).isReadyToSubmit());
 
     tapAndWait(row(1).findByName("quest_discard_button"));
+    tapAndWait("quest_skip_button");
+    advertReports(platform::kAdvertReady);
+    player.tap("skip_video_button");
+    advertReports(platform::kAdvertWatched);
+    EXPECT_EQ(world().getRainbow(), 3u);
+    ASSERT_TRUE(row(1).isReadyToSubmit());
+
+    tapAndWait(row(1).findByName("quest_discard_button"));
     wait(10 * kMinute);
     EXPECT_TRUE(stage.waitUntil([&] { return row(1).isReadyToSubmit(); }, kMinute));
 }
@@ -211,6 +226,18 @@ TEST_F(QuestScenario, ADialogueWithNothingToSayStillEnds)
     EXPECT_EQ(dialogues.count(), 1);
 }
 
+TEST_F(QuestScenario, ALineWithoutASpeakerHasNoPortrait)
+{
+    start();
+    const auto& quest = verdalune::data::GameData::getInstance().getstoryQuests().at(0);
+    const_cast<std::string&>(quest.dialogues.at(0).character).clear();
+    dispatchEvent(events::StoryQuestStartedEvent{quest.id});
+    wait(0.5);
+    EXPECT_EQ(stage.find("speaker")->size().width, 0);
+    tapAndWait(kBesideTheMenu);
+    EXPECT_GT(stage.find("speaker")->worldPosition().x, kit::screenCentre().x);
+}
+
 TEST_F(QuestScenario, TheDailyQuestPaysOnceAndComesWithAGift)
 {
     startStocked(R"("level":10)");
@@ -234,13 +261,24 @@ TEST_F(QuestScenario, TheDailyQuestPaysOnceAndComesWithAGift)
     stage.snap("quests/daily-done");
 }
 
+TEST_F(QuestScenario, AWatchedAdvertBringsAGiftBoxThatOpensOnce)
+{
+    start("grown");
+    advertReports(platform::kAdvertWatched);
+    ASSERT_TRUE(sees("gift_box"));
+
+    EventRecorder<verdalune::core::events::effecte_messages::SpawnParicleSystemEvent> bursts;
+    player.tapTwice("settings_button");
+    wait(0.7);
+    EXPECT_EQ(bursts.count(), 1);
+    EXPECT_FALSE(sees("gift_box"));
+    EXPECT_FALSE(sees("setting_menu"));
+}
+
 TEST_F(QuestScenario, ALongDailyQuestTakesTwoRowsFromTheRight)
 {
-    start("young", R"({"level":10})");
-    records::DailyQuest quest{static_cast<int>(device.now()) + kHour, 180, 1250, records::DailyQuestState::OPEN};
-    for (const char* product : {"crop_wheat", "crop_corn", "crop_carrot", "crop_sugarcane", "fruit_apple"})
-        quest.items.push_back({product, 5});
-    world().setDailyQuest(quest);
+    start("young", R"({"level":10, "dailyQuest":{"crop_wheat":5, "crop_corn":5, "crop_carrot":5, "crop_sugarcane":5,
+                                                 "fruit_apple":5}})");
     openBoard();
     tapAndWait("quest_daily_title");
     stage.snap("quests/daily-two-rows");
@@ -285,33 +323,41 @@ TEST_F(QuestScenario, ALeaderStartsTheClanQuestAndSendsTheirShare)
     EXPECT_FALSE(sees("quest_menu"));
 }
 
-TEST_F(QuestScenario, AnEndedClanQuestRunsOnWhileItsEggsCanBeClaimed)
+TEST_F(QuestScenario, AnEndedClanQuestRunsOnUntilItsEggsAreClaimedAndThenCoolsDown)
 {
+    const auto& catalogue = verdalune::data::GameData::getInstance();
     startStocked(R"("level":10, "clan":{"role":"leader", "quest":true})");
     openClanTab();
-    world().setClanQuestExpireTime(device.now() + 1);
-    for (int i = 0; i < world().getClanData().memberCountAtQuestStart; ++i)
-        world().oneSubmittedClanQuest(0);
-    wait(3);
-    EXPECT_EQ(world().getClanData().questState, ClanQuestState::RUNNING);
+    // The five neighbours do their part.
+    wait(catalogue.getClanQuestTime() - 10 * kMinute);
+    settle();
+    wait(11 * kMinute);
+    ASSERT_EQ(world().getClanData().questState, ClanQuestState::RUNNING);
 
-    world().clanQuestCoolDown();
-    EXPECT_TRUE(sees("clan_quest_tab_grey_start_button"));
+    tapAndWait("clan_quest_details_button", 2);
+    tapAndWait("clan_quest_claim_button", 2);
+    tapAndWait({1000, 320});
+    tapAndWait("clan_back_button", 2);
+    openBoard();
+    EventRecorder<messages::ShowOnScreenTextMessage> flashes;
     stage.snap("quests/clan-cool-down");
-    wait(verdalune::data::GameData::getInstance().getClanQuestCooldownTime() + 1);
+    player.tap("clan_quest_tab_grey_start_button");
+    EXPECT_EQ(flashes.count(), 1);
+
+    wait(catalogue.getClanQuestCooldownTime());
     EXPECT_TRUE(sees("clan_quest_tab_start_button"));
 }
 
-TEST_F(QuestScenario, AMemberWhoLeftTheClanFindsTheBoardOnItsFirstTab)
+TEST_F(QuestScenario, AMemberCannotStartTheClanQuestAndLosesItsTabWithTheClan)
 {
-    startStocked(R"("level":10, "clan":{"role":"member"})");
+    const auto leader = addPlayer("young", R"({"clan":{"name":"دشت لاله"}})");
+    startStocked(R"("level":10, "clan":{"id":)" + std::to_string(leader.clanId) + "}");
     openClanTab();
-    EXPECT_TRUE(sees("clan_quest_tab_submit_button")) << "the neighbours keep a quest running";
-    world().resetClanQuest();
+    EXPECT_TRUE(reads(kit::text("clan_quest_menu_not_started_bottom_title")));
     EXPECT_FALSE(sees("clan_quest_tab_start_button"));
     stage.snap("quests/clan-not-started");
-    tapAndWait(kBesideTheMenu);
 
+    tapAndWait(kBesideTheMenu);
     verdalune::gameplay::Gameplay::getInstance().leaveClan();
     openBoard();
     EXPECT_FALSE(stage.shown<CurrentQuestSlot>().empty());

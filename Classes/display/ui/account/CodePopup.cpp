@@ -22,7 +22,7 @@ CodePopup::CodePopup()
 void CodePopup::submit(const std::string& code)
 {
     clearOutcome();
-    sendCode(code, awaiting([this] { codeEntered(); }), awaiting([this] { showError("invalid_code"); }));
+    sendCode(code, awaiting([this] { codeEntered(); }), awaiting([this] { invalidCode(); }));
 }
 
 } // namespace verdalune::display::ui

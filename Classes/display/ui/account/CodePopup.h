@@ -18,6 +18,7 @@ protected:
 
 private:
     void submit(const std::string& code) override;
+    void invalidCode() { showError("invalid_code"); }
 };
 
 } // namespace verdalune::display::ui

@@ -50,7 +50,7 @@ void DailyChainReward::claim()
     button_->setTouchEnabled(false);
     Sprite* veil = reward_cell::addCheckedVeil(*button_, kClaimed);
     veil->setScale(0);
-    veil->runAction(act::scaleTo(1.5f, 1.5f));
+    veil->runAction(act::scaleTo(1.5f, 1));
     gameplay::Gameplay::getInstance().claimDailyChainReward();
 }
 

@@ -21,9 +21,15 @@ bool EmailPopup::isEmailValid(const std::string& address)
 void EmailPopup::submit(const std::string& address)
 {
     if (isEmailValid(address))
-        requestCode(address, awaiting([this] { emailEntered(); }), awaiting([this] { showError(refusalId_); }));
+        requestCode(address, awaiting([this] { emailEntered(); }),
+                    awaiting([this] { invalidEmail(/*isMalformed=*/false); }));
     else
-        showError("invalid_email");
+        invalidEmail(/*isMalformed=*/true);
+}
+
+void EmailPopup::invalidEmail(bool isMalformed)
+{
+    showError(isMalformed ? "invalid_email" : refusalId_);
 }
 
 void EmailPopup::emailEntered()

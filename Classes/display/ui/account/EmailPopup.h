@@ -21,6 +21,7 @@ protected:
 private:
     void submit(const std::string& address) override;
     void emailEntered();
+    void invalidEmail(bool isMalformed);
 
     std::string refusalId_;
 };

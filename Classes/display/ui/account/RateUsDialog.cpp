@@ -1,6 +1,7 @@
 #include "display/ui/account/RateUsDialog.h"
 
 #include "core/PlatformHelper.h"
+#include "display/ui/kit/Dimmer.h"
 #include "display/ui/kit/Frame.h"
 #include "display/ui/kit/Touches.h"
 #include "gameplay/Gameplay.h"
@@ -9,6 +10,7 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr Size kButtonSize{340, 50};
+constexpr int kShadeOpacity = 110;
 constexpr float kFontSize = 21;
 constexpr float kHostessOverhang = 60;
 /// The middle of the room beside her.
@@ -32,6 +34,11 @@ RateUsDialog::RateUsDialog()
     kit::fitWidth(*kit::label(*this, kit::text("rete_us_message"), kit::plain(kFontSize), {kContentX, 58}), 430);
 
     kit::centreOnScreen(*this);
+
+    // It comes up over the order board, whose frame looks like its own.
+    Sprite* shade = kit::dimmer(*this, kShadeOpacity);
+    shade->moveBy(Vec2() - position());
+    shade->setZOrder(-1);
     addTouchListener({.began = [this](const Touch&) { return isShown(); }});
 }
 

@@ -8,7 +8,7 @@ namespace {
 constexpr Size kSize{485, 200};
 constexpr Size kInnerSize{445, 160};
 constexpr Size kHighlightSize{482, 119};
-constexpr float kTextWidth = 420;
+constexpr float kTextWidth = 390;
 
 } // namespace
 

@@ -46,11 +46,11 @@ bool ProductPicker::init()
                                           {"social_menu_products_tab_title", layout_.tabLefts[2], received_.view}};
     tabs_ = add<TabStrip>(tabs, kTabLayout);
 
-    addListener<events::GAME_LOADED>([this] { fillAll(); });
-    addListener<events::STORAGE_CHANGED>([this] { fillFromStock(storage_); });
-    addListener<events::SILO_CHANGED>([this] { fillFromStock(silo_); });
-    addListener<events::RECEIVED_PRODUCTS_CHANGED>([this] { fillReceived(); });
-    fillAll();
+    addListener<events::GAME_LOADED>([this] { onGameloaded(); });
+    addListener<events::STORAGE_CHANGED>([this] { onStoragChanged(); });
+    addListener<events::SILO_CHANGED>([this] { onSiloChanged(); });
+    addListener<events::RECEIVED_PRODUCTS_CHANGED>([this] { onReceivedProductsChanged(); });
+    onGameloaded();
     return true;
 }
 
@@ -77,11 +77,11 @@ Cell& ProductPicker::appendCell(Page& page, Choice choice)
     return static_cast<Cell&>(cell);
 }
 
-void ProductPicker::fillAll()
+void ProductPicker::onGameloaded()
 {
-    fillFromStock(storage_);
-    fillFromStock(silo_);
-    fillReceived();
+    onStoragChanged();
+    onSiloChanged();
+    onReceivedProductsChanged();
 }
 
 void ProductPicker::fillFromStock(Page& page)
@@ -96,7 +96,7 @@ void ProductPicker::fillFromStock(Page& page)
     arrange(page);
 }
 
-void ProductPicker::fillReceived()
+void ProductPicker::onReceivedProductsChanged()
 {
     const int places = GameData::getInstance().getReceivedProductsMaxSlotCount();
     received_.choices.clear();

@@ -48,9 +48,11 @@ private:
         std::vector<Choice> choices;
     };
 
-    void fillAll();
+    void onGameloaded();
+    void onStoragChanged() { fillFromStock(storage_); }
+    void onSiloChanged() { fillFromStock(silo_); }
+    void onReceivedProductsChanged();
     void fillFromStock(Page& page);
-    void fillReceived();
     template <class Cell>
     Cell& appendCell(Page& page, Choice choice);
     void arrange(Page& page);

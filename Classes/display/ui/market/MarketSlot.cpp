@@ -128,12 +128,13 @@ bool MarketSlot::updatePerSec()
     if (state_ != State::COOL_DOWN)
         return false;
     const auto remaining = static_cast<int>(coolDownEnd_ - getTimeStamp());
-    if (remaining < 1) {
+    const WorldState& world = WorldState::getInstance();
+    if (remaining < 1 || world.getMarketSlot(slotId_).getState() != records::MarketSlotState::COOLING_DOWN) {
         goToEmptyState();
         return false;
     }
     timerLabel_->setText(utils::StringUtils::stringFormat("%02d : %02d", remaining / 60, remaining % 60));
-    showRainbowPrice(WorldState::getInstance().getMarketSlotCoolDownSkipRainbow(slotId_), kSkipPriceY);
+    showRainbowPrice(world.getMarketSlotCoolDownSkipRainbow(slotId_), kSkipPriceY);
     return true;
 }
 

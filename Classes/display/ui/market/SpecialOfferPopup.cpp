@@ -82,8 +82,8 @@ void SpecialOfferPopup::addItem(const std::string& icon, int amount)
     Sprite* back = kit::sprite(*bundleRow_, "ui/specialOffer_icon_bg.png", {x, 0});
     back->setName("back");
     kit::sprite(*back, icon, kit::middleOf(*back));
-    Label* label = kit::label(*back, "*" + std::to_string(amount), kit::outlined(18).inNumberFont(),
-                              {back->size().width / 2, 5}, kit::kTop);
+    Label* label = kit::label(*back, "*" + std::to_string(amount), kit::plain(19).inNumberFont(),
+                              {back->size().width / 2, 2}, kit::kTop);
     kit::fitWidth(*label, kItemPitch - 4);
 }
 

@@ -19,8 +19,8 @@ using records::ClanQuestState;
 
 constexpr const char* kButton = "ui/chat_menu_donate_button_back.png";
 constexpr const char* kGreyButton = "ui/chat_menu_donate_button_back_gray.png";
-constexpr Size kButtonSize{220, 46};
-constexpr Vec2 kDetailsPosition{330, -432};
+constexpr Size kButtonSize{210, 46};
+constexpr Vec2 kDetailsPosition{315, -432};
 
 bool isClanQuestIn(ClanQuestState state)
 {

@@ -45,7 +45,7 @@ DailyAchievmentSlot::DailyAchievmentSlot(const records::dailyMissionEntry& missi
     setParams(mission);
     addListener<events::DAILY_MISSION_ACCOMPLISHED>([this](const auto& event) {
         if (event.missionType == missionId_)
-            countAction();
+            onAchievementParamValueChaned();
     });
 }
 
@@ -60,7 +60,7 @@ void DailyAchievmentSlot::setParams(const records::dailyMissionEntry& mission)
     setCount(mission.progress, level.target, mission.claimedLevels >= records::kDailyMissionLevels);
 }
 
-void DailyAchievmentSlot::countAction()
+void DailyAchievmentSlot::onAchievementParamValueChaned()
 {
     setParams(WorldState::getInstance().dailyMissionAccompleshed(missionId_));
     if (isReadyToClaim())

@@ -15,7 +15,7 @@ public:
     void setParams(const records::dailyMissionEntry& mission);
 
 private:
-    void countAction();
+    void onAchievementParamValueChaned();
     void claim(Vec2 button) override;
 
     int missionId_ = -1;

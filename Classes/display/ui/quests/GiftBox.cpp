@@ -1,6 +1,7 @@
 #include "display/ui/quests/GiftBox.h"
 
 #include "core/events/EffectMessages.h"
+#include "display/ui/kit/Dimmer.h"
 #include "display/ui/kit/Nodes.h"
 
 namespace verdalune::display::ui {
@@ -9,21 +10,21 @@ namespace {
 constexpr float kScaleSeconds = 0.5f;
 constexpr float kSecondsPerTurn = 15;
 constexpr float kBurstSeconds = 5;
-constexpr int kGrowTag = 1;
+/// The glow would be lost on a cream menu.
+constexpr float kShadeOpacity = 150;
 
 } // namespace
 
 GiftBox::GiftBox(const std::string& picturePath, std::function<void()> onOpened)
-    : glow_(kit::sprite(*this, "ui/gift_box_glow.png", kit::screenCentre())), onOpened_(std::move(onOpened))
+    : shade_(kit::dimmer(*this, 0)), gift_(kit::group(*this, kit::screenCentre())),
+      glow_(kit::sprite(*gift_, "ui/gift_box_glow.png")), onOpened_(std::move(onOpened))
 {
     setName("gift_box");
     glow_->setBlend(engine::Blend::ADDITIVE);
-    kit::sprite(*this, "ui/gift_box_ui.png", kit::screenCentre());
-    kit::sprite(*this, picturePath, kit::screenCentre());
-    for (const auto& part : children()) {
-        part->setScale(0);
-        part->runAction(act::scaleTo(kScaleSeconds, 1), kGrowTag);
-    }
+    kit::sprite(*gift_, "ui/gift_box_ui.png");
+    kit::sprite(*gift_, picturePath);
+    gift_->setScale(0);
+    growTo(1);
     glow_->runAction(act::after(kScaleSeconds, [this] { rotateLight(); }));
 
     addTouchListener({.began = [this](const Touch& touch) { return onTouchBegan(touch); },
@@ -34,6 +35,14 @@ void GiftBox::closeMenu()
 {
     onOpened_();
     removeFromParent();
+}
+
+void GiftBox::growTo(float scale)
+{
+    gift_->stopAllActions();
+    gift_->runAction(act::scaleTo(kScaleSeconds, scale));
+    shade_->stopAllActions();
+    shade_->runAction(act::fadeTo(kScaleSeconds, static_cast<int>(scale * kShadeOpacity)));
 }
 
 void GiftBox::rotateLight()
@@ -55,10 +64,7 @@ void GiftBox::onTouchEnded()
 {
     if (std::exchange(isOpening_, true))
         return;
-    for (const auto& part : children()) {
-        part->stopActions(kGrowTag);
-        part->runAction(act::scaleTo(kScaleSeconds, 0));
-    }
+    growTo(0);
     runAction(act::after(kScaleSeconds, [this] { closeMenu(); }));
 }
 

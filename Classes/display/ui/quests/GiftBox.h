@@ -15,10 +15,13 @@ public:
     void closeMenu();
 
 private:
+    void growTo(float scale);
     void rotateLight();
     bool onTouchBegan(const Touch& touch);
     void onTouchEnded();
 
+    Sprite* shade_;
+    Node* gift_;
     Sprite* glow_;
     std::function<void()> onOpened_;
     bool isOpening_ = false;

@@ -16,6 +16,7 @@ constexpr float kStarsY = 45;
 constexpr float kBarY = -33;
 constexpr float kBarHeight = 13;
 constexpr float kFiguresWidth = 110;
+constexpr Color kInk{24, 23, 12};
 
 } // namespace
 
@@ -30,7 +31,7 @@ GoalRow::GoalRow(const Layout& layout) : descriptionWidth_(layout.textRight - kD
     disabledButton_ = kit::sprite(*this, "ui/claim_achievement_disabled.png", claimButton_->position());
 
     stars_ = kit::place(*this, create<StarRow>(), {layout.textRight, kStarsY}, kit::kRight);
-    description_ = kit::label(*this, "", kit::plain(20, {24, 23, 12}), {layout.textRight, 2}, kit::kRight);
+    description_ = kit::label(*this, "", kit::plain(20, kInk), {layout.textRight, 2}, kit::kRight);
 
     const Size trough{layout.barWidth - 2, kBarHeight - 2};
     const Vec2 troughLeft{layout.barLeft + 1, kBarY};
@@ -39,7 +40,7 @@ GoalRow::GoalRow(const Layout& layout) : descriptionWidth_(layout.textRight - kD
     fill_->setColor({255, 138, 0});
     kit::plate(*this, "ui/achievement_progress_forward.png", {layout.barWidth, kBarHeight}, {layout.barLeft, kBarY},
                kit::kLeft);
-    figures_ = kit::label(*this, "", kit::outlined(22), {layout.figuresMiddle, kBarY});
+    figures_ = kit::label(*this, "", kit::plain(22, kInk), {layout.figuresMiddle, kBarY});
 
     reward_ = kit::group(*this, kRewardPosition);
     rewardIcon_ = reward_->add<Sprite>();

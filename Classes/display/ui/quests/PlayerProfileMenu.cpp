@@ -86,10 +86,10 @@ void PlayerProfileMenu::buildRenameButton()
 {
     Button* button = kit::button(*this, "ui/secondary_storage_button.png", kRenameCorner, askToRename, kit::kTopLeft);
     button->setName("rename_button");
-    kit::fitWidth(*kit::label(*button, kit::text("edit_name_button_labels"), kit::plain(21, {19, 17, 5}), {54, 21}),
-                  88);
-    kit::sprite(*button, "ui/rainbow_upgrade.png", {120, 21});
-    kit::label(*button, std::to_string(renamePrice()), kit::outlined(19), {120, 11});
+    constexpr kit::TextStyle kStyle = kit::plain(21, {19, 17, 5});
+    kit::fitWidth(*kit::label(*button, kit::text("edit_name_button_labels"), kStyle, {45, 21}), 68);
+    kit::fitWidth(*kit::label(*button, std::to_string(renamePrice()), kStyle.colored({132, 42, 0}), {98, 20}), 24);
+    kit::sprite(*button, "ui/rainbow_upgrade.png", {126, 21})->setScale(0.75f);
 }
 
 void PlayerProfileMenu::onPlayerAvatarChanged()

@@ -30,7 +30,7 @@ enum Tab
     CLAN,
 };
 
-constexpr float kHelpLabelWidth = 48;
+constexpr float kHelpLabelWidth = 43;
 constexpr float kBodyTop = -145;
 constexpr kit::TabStrip::Layout kTabLayout{.top = -105,
                                            .bodyTop = kBodyTop,

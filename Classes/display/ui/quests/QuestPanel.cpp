@@ -20,7 +20,7 @@ QuestPanel::QuestPanel(const std::string& submitButtonName, float noticeFontSize
                            [this](Vec2 button) { submit(button); })),
       notice_(kit::label(*this, "", kit::plain(noticeFontSize, {118, 117, 103}), kMiddle)),
       timer_(kit::group(*this, kTimerPosition)),
-      timerTitle_(kit::label(*timer_, "", kit::outlined(16), kTimerTitleOffset)),
+      timerTitle_(kit::label(*timer_, "", kit::plain(17, {63, 52, 23}), kTimerTitleOffset)),
       time_(kit::caption(*kit::sprite(*timer_, "ui/quest_time_bar.png"), "", kit::outlined(17), kTimeOffset))
 {
     hideQuest();
