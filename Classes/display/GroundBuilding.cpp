@@ -104,6 +104,8 @@ Node* GroundBuilding::makeSkeletalLook(const data::AssetDescriptor& descriptor)
         kit::sprite(*look, "map/carpet.png", -descriptor.drawOffset, kit::kBottom);
     skeleton_ = look->addChild(
         engine::SkeletonNode::fromFiles("files/" + descriptor.targetPath, "files/" + descriptor.getAtlashPath()));
+    if (skeleton_)
+        skeleton_->setName("spine");
     setAnimation("idle");
     return look;
 }
