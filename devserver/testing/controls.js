@@ -20,6 +20,8 @@ export class TestControls {
   #requests = [];
   #letters = [];
   #mishaps = [];
+  /** What sends each answer that is being held back; null while answers go out freely. */
+  #held = null;
 
   #routes = {
     clock: (body) => {
@@ -33,6 +35,12 @@ export class TestControls {
       this.#mishaps.push({ operation, outcome: { status, text }, delay: body?.milliseconds });
     },
     delay: (body) => void this.#mishaps.push({ operation: body?.operation, delay: fields(body).int('milliseconds') }),
+    'forget-mishaps': () => void (this.#mishaps = []),
+    hold: () => ({ held: (this.#held ??= []).length }),
+    release: () => {
+      for (const send of this.#held ?? []) send();
+      this.#held = null;
+    },
     'drop-sockets': () => this.#sockets.dropAll(),
     sockets: () => ({ players: this.#sockets.registeredPlayers() }),
     requests: (body) => {
@@ -65,6 +73,7 @@ export class TestControls {
     const refusal = status === 200 ? null : outcome.text;
     this.#requests.push({ operation, headers, body: jsonOrText(text), text, status, refusal });
     if (mishap?.delay) await sleep(mishap.delay);
+    if (this.#held && !operation.startsWith('/')) await new Promise((send) => this.#held.push(send));
     return outcome;
   }
 

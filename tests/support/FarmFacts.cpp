@@ -42,7 +42,8 @@ FarmFacts::FarmFacts(std::int64_t now)
     note("profile", world().getPlayerName(), world().getSpecialty(), avatar.backgroundId, avatar.colorId,
          avatar.foregroundId);
     note("land", world().getNumberOfUnlockedExtentions());
-    note("clan", world().hasClan() ? world().getClanId() : 0, held.goldenEgg);
+    note("clan", world().hasClan() ? world().getClanId() : 0);
+    note("golden eggs", held.goldenEgg);
     for (const Resource& stock : world().getResources())
         note("stock", stock.typeId, stock.count);
     for (const std::string& product : world().getUnlockedProducts())
@@ -57,6 +58,11 @@ FarmFacts::FarmFacts(std::int64_t now)
         note("offer", slot.productId, slot.count, slot.price);
     for (const unsigned id : world().getAllBuildingIds())
         noteBuilding(world().getBuildingData(id), now);
+}
+
+void FarmFacts::forget(const std::string& words)
+{
+    std::erase_if(facts_, [&](const std::string& fact) { return fact.find(words) != std::string::npos; });
 }
 
 std::vector<std::string> FarmFacts::beyond(const FarmFacts& other) const
@@ -74,8 +80,10 @@ void FarmFacts::noteBuilding(const Building& building, std::int64_t now)
     if (building.typeId == kGardenItem)
         note(place, "plot", static_cast<int>(world().getGardenState(id, now)));
     for (const ProcessingResource& growing : world().getProcessingResources()) {
-        if (growing.buildingInstanceId == id)
-            note(place, "grows", growing.typeId, growing.outcomeXp);
+        if (growing.buildingInstanceId == id) {
+            note(place, "grows", growing.typeId);
+            note(place, "outcome xp", growing.outcomeXp);
+        }
     }
     for (const WsAnimal& animal : world().getAllAnimals()) {
         if (animal.coopId == id)

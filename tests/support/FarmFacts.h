@@ -16,6 +16,8 @@ class FarmFacts
 public:
     explicit FarmFacts(std::int64_t now);
 
+    /// Drops the facts that have these words in them.
+    void forget(const std::string& words);
     /// The facts that the other lacks.
     std::vector<std::string> beyond(const FarmFacts& other) const;
 

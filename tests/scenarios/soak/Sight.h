@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <string>
+#include <vector>
+
+namespace soak {
+
+/// What a player sees at one moment, sorted by what can be done with it. It holds until the next frame.
+class Sight
+{
+public:
+    struct Spot
+    {
+        engine::Node* node = nullptr;
+        /// Alike for things that do the same: the screen it lies on, and its name or class.
+        std::string kind;
+
+        engine::Vec2 point() const;
+    };
+
+    explicit Sight(engine::Node& scene);
+
+    /// What listens for touches, without what a menu covers.
+    std::vector<Spot> controls;
+    /// What a menu covers.
+    std::vector<Spot> covered;
+    /// The pictures of the foremost menu or popup, which may hit-test them itself.
+    std::vector<Spot> pictures;
+    /// The buildings and animals of the ground, on the screen or not.
+    std::vector<Spot> buildings;
+    /// The classes of the menus and popups that are open.
+    std::vector<std::string> screens;
+    /// Whether a menu lies over the whole ground.
+    bool isInMenu = false;
+    /// Whether the pictures are those of a menu to drag things out of.
+    bool offersTools = false;
+
+private:
+    void look(engine::Node& node, const std::string& screen, bool isInFront);
+    void open(engine::Node& screen, const std::string& name);
+};
+
+} // namespace soak
