@@ -80,10 +80,8 @@ void FarmFacts::noteBuilding(const Building& building, std::int64_t now)
     if (building.typeId == kGardenItem)
         note(place, "plot", static_cast<int>(world().getGardenState(id, now)));
     for (const ProcessingResource& growing : world().getProcessingResources()) {
-        if (growing.buildingInstanceId == id) {
-            note(place, "grows", growing.typeId);
-            note(place, "outcome xp", growing.outcomeXp);
-        }
+        if (growing.buildingInstanceId == id)
+            note(place, "grows", growing.typeId, growing.outcomeXp);
     }
     for (const WsAnimal& animal : world().getAllAnimals()) {
         if (animal.coopId == id)

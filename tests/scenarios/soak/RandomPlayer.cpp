@@ -40,7 +40,7 @@ engine::Rect screen()
 bool isInTutorial()
 {
     const auto* scene = dynamic_cast<const GameScene*>(director().runningScene());
-    return scene && false; //TUT
+    return scene && scene->getTutorial().isRunning();
 }
 
 bool leadsOut(const Sight::Spot& spot)
@@ -76,7 +76,7 @@ void RandomPlayer::makeGesture()
         {"tap", &RandomPlayer::tap, seesGround ? 12 : 60},
         {"double tap", &RandomPlayer::doubleTap, seesGround ? 4 : 18},
         {"tap building", &RandomPlayer::tapBuilding, seesGround ? 50 : 0},
-        {"use tool", &RandomPlayer::useTool, sight_->offersTools && !sight_->pictures.empty() ? 130 : 0},
+        {"use tool", &RandomPlayer::useTool, sight_->isInMenu || sight_->tools.empty() ? 0 : 150},
         {"drag", &RandomPlayer::drag, 12},
         {"hold and drag", &RandomPlayer::holdAndDrag, 3},
         {"two fingers", &RandomPlayer::twoFingers, 6},
@@ -116,7 +116,7 @@ void RandomPlayer::useTool()
 {
     const std::vector<Vec2> targets = buildingsLikeTheLast();
     const Vec2 stray = aim();
-    press(0, aimAt(sight_->pictures));
+    press(0, aimAt(sight_->tools));
     for (const Vec2 target : targets) {
         moveTo(0, target);
         if (dice_.oneIn(30)) {

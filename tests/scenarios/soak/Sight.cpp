@@ -96,11 +96,12 @@ engine::Vec2 Sight::Spot::point() const
 
 Sight::Sight(Node& scene)
 {
-    look(scene, classOf(scene).name, false);
-    std::erase_if(controls, [](const Spot& spot) { return !isWithinReach(spot); });
+    look(scene, classOf(scene).name, nullptr);
+    for (std::vector<Spot>* spots : {&controls, &pictures})
+        std::erase_if(*spots, [](const Spot& spot) { return !isWithinReach(spot); });
 }
 
-void Sight::look(Node& node, const std::string& screen, bool isInFront)
+void Sight::look(Node& node, const std::string& screen, std::vector<Spot>* album)
 {
     if (!node.isVisible())
         return;
@@ -108,17 +109,18 @@ void Sight::look(Node& node, const std::string& screen, bool isInFront)
     const bool isScreen = type.role >= Role::MENU;
     if (isScreen) {
         open(node, type.name);
+        album = type.role == Role::BUILDING_MENU ? &tools : &pictures;
     } else if (type.role == Role::BUILDING) {
         const auto* item = static_cast<const GroundBuilding&>(node).item;
         const bool isDecoration = item && item->type == verdalune::data::GD_ITEM_TYPE::PROP;
         buildings.push_back({&node, isDecoration ? "decoration" : item ? item->id : "animal"});
     } else if (!node.touchListeners().empty() && !node.name().ends_with("_camera")) {
         controls.push_back({&node, kindOf(node, screen)});
-    } else if (type.role == Role::PICTURE && isInFront) {
-        pictures.push_back({&node, kindOf(node, screen)});
+    } else if (type.role == Role::PICTURE && album) {
+        album->push_back({&node, kindOf(node, screen)});
     }
     for (const auto& child : node.children())
-        look(*child, isScreen ? type.name : screen, isInFront || isScreen);
+        look(*child, isScreen ? type.name : screen, album);
 }
 
 void Sight::open(Node& screen, const std::string& name)
@@ -133,7 +135,6 @@ void Sight::open(Node& screen, const std::string& name)
     if (screen.touchListeners().empty())
         return;
     pictures.clear();
-    offersTools = role == Role::BUILDING_MENU;
     if (role == Role::MENU) {
         isInMenu = true;
         covered.insert(covered.end(), controls.begin(), controls.end());

@@ -28,17 +28,18 @@ public:
     std::vector<Spot> covered;
     /// The pictures of the foremost menu or popup, which may hit-test them itself.
     std::vector<Spot> pictures;
+    /// The pictures of the menus at buildings, to be dragged out of them.
+    std::vector<Spot> tools;
     /// The buildings and animals of the ground, on the screen or not.
     std::vector<Spot> buildings;
     /// The classes of the menus and popups that are open.
     std::vector<std::string> screens;
     /// Whether a menu lies over the whole ground.
     bool isInMenu = false;
-    /// Whether the pictures are those of a menu to drag things out of.
-    bool offersTools = false;
 
 private:
-    void look(engine::Node& node, const std::string& screen, bool isInFront);
+    /// Pictures go to the album, if there is one.
+    void look(engine::Node& node, const std::string& screen, std::vector<Spot>* album);
     void open(engine::Node& screen, const std::string& name);
 };
 

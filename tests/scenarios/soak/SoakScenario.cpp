@@ -42,7 +42,7 @@ struct Setting
 /// The seed picks one. A local farm without a preset is the packaged one.
 constexpr Setting kSettings[] = {
     {"a grown farm, local", "grown", "{}", true},
-    {"a grown farm, leading a clan of neighbours", "grown", R"({"clan":{"role":"leader"}, "friends":[1001,1002]})"},
+    {"a grown farm, leading a clan of neighbours", "grown", R"({"clan":{"role":"leader"}, "friends":[1001]})"},
     {"a new farm", "new"},
     {"a grown farm without a clan", "grown"},
     {"a young farm", "young"},
@@ -163,14 +163,10 @@ protected:
         if (!isInGameScene())
             logInAgain();
         std::printf("a fresh login\n");
-        const std::int64_t time = device.now();
-        const support::FarmFacts played = factsAt(time);
-        if (!moodyServer)
-            engine::files::write(engine::files::writableFolder() + "save.json", world().getJson(false));
-        logInAgain();
-        const support::FarmFacts loaded = factsAt(time);
-        EXPECT_THAT(played.beyond(loaded), IsEmpty()) << "a fresh login lost this";
-        EXPECT_THAT(loaded.beyond(played), IsEmpty()) << "only a fresh login has this";
+        if (moodyServer)
+            expectServerToHaveTheFarm();
+        else
+            expectFarmFileToKeepTheFarm();
     }
 
     void report()
@@ -207,20 +203,30 @@ private:
             answerForTheDevice();
             playFrame(kFrame);
         }
-        // On to the start of a second, so that no wait ends between a look at the farm and the next login.
-        playFrame(static_cast<float>(1000 - device.timeMillis() % 1000) / 1000);
-        for (int frame = 0; frame < kDrainingFrames; ++frame)
-            playFrame(0);
+        // Factories move on only once a second, and a login would be ahead of them.
+        if (isInGameScene())
+            world().checkForbuildingStateChangeEvent();
+        playFrame(0);
         judge();
     }
 
-    support::FarmFacts factsAt(std::int64_t time) const
+    void expectServerToHaveTheFarm()
     {
-        support::FarmFacts facts(time);
-        facts.forget("golden eggs"); // They are the clan's, and no login brings them.
-        if (!moodyServer)
-            facts.forget("outcome xp"); // A farm file has no place for it.
-        return facts;
+        support::FarmFacts played(device.now());
+        logInAgain();
+        support::FarmFacts loaded(device.now());
+        for (support::FarmFacts* facts : {&played, &loaded})
+            facts->forget("golden eggs"); // They are the clan's, and no login brings them.
+        EXPECT_THAT(played.beyond(loaded), IsEmpty()) << "only the client knew this";
+        EXPECT_THAT(loaded.beyond(played), IsEmpty()) << "only the server knew this";
+    }
+
+    void expectFarmFileToKeepTheFarm()
+    {
+        const std::string played = world().getJson(/*pretty=*/true);
+        ASSERT_TRUE(engine::files::write(engine::files::writableFolder() + "save.json", played));
+        logInAgain();
+        EXPECT_EQ(world().getJson(/*pretty=*/true), played);
     }
 
     void onGameStarted()
@@ -231,6 +237,7 @@ private:
             world().updateOwnClanDataFromServer([] {});
     }
 
+    /// Takes no time on the clock.
     void logInAgain()
     {
         if (moodyServer)
@@ -274,7 +281,7 @@ private:
     int tutorialStep() const
     {
         const auto* scene = dynamic_cast<const GameScene*>(&stage.scene());
-        return scene ? 0 : 0; //TUT
+        return scene ? scene->getTutorial().stepNumber() : 0;
     }
 
     Dice dice{static_cast<unsigned>(seed)};
