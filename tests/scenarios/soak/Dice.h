@@ -15,7 +15,10 @@ public:
     /// From `low` up to, but not including, `high`.
     float real(float low, float high) { return low + (high - low) * static_cast<float>(generator_() >> 8) / (1 << 24); }
     /// Both ends included.
-    int between(int low, int high) { return low + static_cast<int>(generator_() % static_cast<unsigned>(high - low + 1)); }
+    int between(int low, int high)
+    {
+        return low + static_cast<int>(generator_() % static_cast<unsigned>(high - low + 1));
+    }
     bool oneIn(int throws) { return between(1, throws) == 1; }
 
     template <class Items>

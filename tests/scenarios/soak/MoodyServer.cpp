@@ -79,11 +79,13 @@ void MoodyServer::catchUp(float frameTime)
 MoodyServer::Setbacks MoodyServer::takeSetbacks()
 {
     Setbacks setbacks;
-    for (const support::Json& request : server_.control("requests", JsonObject().add("clear", true))["requests"].elements()) {
+    for (const support::Json& request :
+         server_.control("requests", JsonObject().add("clear", true))["requests"].elements()) {
         const std::string operation = request["operation"].asString();
         if (request["status"].asInt() == 200)
             ++operations_[operation];
-        else if (const std::string refusal = request["refusal"].asString(); refusal.find(kArranged) == std::string::npos)
+        else if (const std::string refusal = request["refusal"].asString();
+                 refusal.find(kArranged) == std::string::npos)
             setbacks.refusals += operation + ' ' + request["text"].asString() + " gave " + refusal + '\n';
         else
             setbacks.wereArranged = true;

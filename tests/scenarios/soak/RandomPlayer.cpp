@@ -18,8 +18,21 @@ constexpr float kLongestFrame = 0.25f;
 constexpr int kStepsOfAMove = 3;
 
 constexpr const char* kTexts[] = {
-    "سلام",         "مزرعهٔ من", "گل",  "Reza", "12345",     "a@example.com", "NOWRUZ", "BARAKAT", "YALDA",
-    "%s%n \"\\{}'", " ",         "🌾é", "ا",    "لا\u200cلا", "یک نام بسیار بسیار بسیار دراز که در هیچ جا نمی‌گنجد",
+    "سلام",
+    "مزرعهٔ من",
+    "گل",
+    "Reza",
+    "12345",
+    "a@example.com",
+    "NOWRUZ",
+    "BARAKAT",
+    "YALDA",
+    "%s%n \"\\{}'",
+    " ",
+    "🌾é",
+    "ا",
+    "لا\u200cلا",
+    "یک نام بسیار بسیار بسیار دراز که در هیچ جا نمی‌گنجد",
 };
 
 engine::Director& director()
@@ -84,7 +97,10 @@ void RandomPlayer::makeGesture()
         {"wheel", &RandomPlayer::turnWheel, 1},
         {"type", &RandomPlayer::type, input().wantsText() ? 300 : 0},
         {"back key", &RandomPlayer::pressBack, 1},
-        {"leave", &RandomPlayer::leave, isHomesick_ ? 60 : sight_->isInMenu ? 4 : 1},
+        {"leave", &RandomPlayer::leave,
+         isHomesick_        ? 60
+         : sight_->isInMenu ? 4
+                            : 1},
         {"idle", &RandomPlayer::idle, 2},
     };
     const Gesture& gesture = dice_.pick(gestures, [](const Gesture& candidate) { return candidate.weight; });

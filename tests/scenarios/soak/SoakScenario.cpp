@@ -86,9 +86,8 @@ protected:
         listener.addListener<debug_events::AssertionFailedEvent>([](const auto& event) {
             ADD_FAILURE_AT(event.file.c_str(), event.line) << "assertion: " << event.message;
         });
-        listener.addListener<debug_events::NetLogRecivedEvent>([](const auto& event) {
-            EXPECT_THAT(event.line, testing::Not(testing::StartsWith("[unusable answer]")));
-        });
+        listener.addListener<debug_events::NetLogRecivedEvent>(
+            [](const auto& event) { EXPECT_THAT(event.line, testing::Not(testing::StartsWith("[unusable answer]"))); });
     }
 
     void begin(const Setting& setting)
@@ -275,7 +274,8 @@ private:
         forEachNew("loadAd", [&](const auto&, const auto&) { game.adEvent(platform::kAdvertReady); });
         forEachNew("showAd", [&](const auto&, const auto&) { game.adEvent(platform::kAdvertWatched); });
         forEachNew("startPurchase", [&](const auto& sku, const auto& id) { game.purchaseCompleted(sku, id, id); });
-        forEachNew("startConsumption", [&](const auto& sku, const auto& id) { game.consumptionCompleted(sku, id, id); });
+        forEachNew("startConsumption",
+                   [&](const auto& sku, const auto& id) { game.consumptionCompleted(sku, id, id); });
     }
 
     int tutorialStep() const
