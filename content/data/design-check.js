@@ -63,6 +63,12 @@ function* amountProblems({ items, products }) {
   }
 }
 
+function* levelProblems({ levels, items, products }) {
+  for (const { level } of levels) {
+    if (![...items, ...products].some((entry) => entry.level === level)) yield `level ${level}: unlocks nothing`;
+  }
+}
+
 function* storyProblems({ storyQuests, products }) {
   const known = byId(products);
   for (const { id, needs, dialogue } of storyQuests) {
@@ -113,6 +119,7 @@ export function designProblems(design) {
     ...recipeProblems(design),
     ...makerProblems(design),
     ...amountProblems(design),
+    ...levelProblems(design),
     ...storyProblems(design),
     ...referenceProblems(design),
     ...startingFarmProblems(design),

@@ -80,6 +80,7 @@ const RECIPES = {
     ['sugar_cubes', 10, 35, 10, { sugarcane: 4 }, 'قند'],
     ['candy', 18, 60, 16, { sugar: 1, rose: 1 }, 'آب‌نبات'],
     ['rock_candy', 25, 120, 26, { sugar: 2, saffron: 1 }, 'نبات'],
+    ['sohan', 49, 260, 82, { sugar: 3, butter: 2, wheat: 4, saffron: 1 }, 'سوهان'],
   ],
   item_factory_cakery: [
     ['cupcake', 9, 30, 13, { wheat: 2, egg: 2, sugar: 1 }, 'کیک یزدی'],

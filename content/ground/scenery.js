@@ -8,7 +8,7 @@ import { rect, stroke, times } from '../art/svg.js';
 
 const { CELL, LEFT, RIGHT, at, box, boxShadow, house } = iso;
 const { adobe, brick, cream, gold, grass, leaf, plaster, pomegranate, rose, sand, sky, stone, straw } = palette;
-const { terracotta, turquoise, walnut, white, wood } = palette;
+const { saffron, terracotta, turquoise, walnut, white, wood } = palette;
 
 const framed = (left, top, right, bottom, body) => ({ left, top, width: right - left, height: bottom - top, body });
 
@@ -42,7 +42,7 @@ export const wildThings = {
   'Big tree4.png': wild(iso.leafyTree(165, leaf, 4)),
   'tree.png': wild(iso.leafyTree(150, leaf, 7)),
   'dark tree.png': wild(iso.leafyTree(140, tones(mix(leaf.base, palette.cypress.base, 0.65)), 9)),
-  'golden tree.png': wild(iso.leafyTree(130, tones(mix(gold.base, leaf.light, 0.35)), 2)),
+  'golden tree.png': wild(iso.leafyTree(130, tones(gold.base, gold.light, saffron.dark), 2)),
   'almond tree.png': wild(fruitTree(115, rose, (x, y) => iso.blossom(x, y, 4, white.light), 6)),
   'pomegranate tree.png': wild(fruitTree(105, leaf, (x, y) => iso.shiny(x, y, 4.5, pomegranate), 3)),
   'cypress.png': wild(iso.cypress(150)),

@@ -157,6 +157,15 @@ const BAKED_AND_SWEET = {
       dots([[x - 2, y - 15], [x + 3, y - 14]], 2.4, grass.light),
     ]),
   ),
+  sohan: [
+    ellipse(0, 9, 30, 20, turquoise.dark),
+    ellipse(0, 2, 30, 20, turquoise.light),
+    ellipse(0, 1, 25, 16, saffron.dark),
+    ellipse(0, -3, 25, 16, saffron.base),
+    ellipse(-3, -5, 19, 11, saffron.light),
+    scatter([[-14, -1, -40], [-4, -7, 30], [7, -8, 80], [15, 1, 20], [4, 6, -70], [-8, 7, 10]], (n) =>
+      blade(9, 5, n % 2 ? leaf.base : leaf.dark)),
+  ],
   feast_cake: stock('birthday-cake'),
   chocolate_bar: stock('chocolate-bar'),
   doughnut: stock('doughnut'),

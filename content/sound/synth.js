@@ -74,19 +74,16 @@ export function rustle(frequency, seconds) {
   };
 }
 
-/**
- * Mixes a score into samples whose peak is `peak`. With `loopSeconds`, what rings past the end sounds at the start, so
- * that the piece repeats without a seam.
- */
-export function mixDown(score, { peak, loopSeconds }) {
-  const seconds = loopSeconds ?? Math.max(...score.map(([start, voice]) => start + voice.seconds));
+/** Mixes a score into samples whose peak is `peak`. */
+export function mixDown(score, peak) {
+  const seconds = Math.max(...score.map(([start, voice]) => start + voice.seconds));
   const samples = new Float32Array(Math.ceil(seconds * SAMPLE_RATE) + 1);
   for (const [start, voice, gain = 1] of score) {
     const first = Math.round(start * SAMPLE_RATE);
     for (let n = 0; n < Math.floor(voice.seconds * SAMPLE_RATE); n++) {
       const t = n / SAMPLE_RATE;
       const fade = Math.min(1, t / CLICK_FADE, (voice.seconds - t) / CLICK_FADE);
-      samples[(first + n) % samples.length] += gain * fade * voice.sample(t);
+      samples[first + n] += gain * fade * voice.sample(t);
     }
   }
   const loudest = samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);

@@ -25,6 +25,7 @@ test('the design check names the entry at fault', () => {
     [(_, entry) => (entry(BREAD).maker = 'item_mill'), `${BREAD}: its maker item_mill does not exist`],
     [(_, entry) => (entry('crop_corn').serverId = 1001), 'crop_corn: its serverId 1001 is used twice'],
     [(_, entry) => (entry('item_tree_apple').buildTime = 5), 'item_tree_apple: only factories may take time to build'],
+    [(_, entry) => (entry('item_decoration_pavilion').level = 44), 'level 45: unlocks nothing'],
     [(tables) => (tables.storyQuests[4].needs = { gem: 1 }), 'story quest 5: needs gem, which does not exist'],
     [
       (tables) => tables.startingFarm.buildings.push({ id: 'item_special_garden', x: -3, y: 187 }),
