@@ -98,6 +98,19 @@ TEST_F(HudScenario, DailyMissionsStayShutBelowLevelFive)
     EXPECT_FALSE(sees("on_screen_text"));
 }
 
+TEST_F(HudScenario, AFlashedTextStaysOnTheScreenAndTheNextOneReplacesIt)
+{
+    start();
+    kit::flash(kit::rawText("loading"), {500, 300});
+    wait(1.5);
+    kit::flash(kit::rawText("ask_to_buy_rainbow"), {kit::screenWidth(), 100});
+    wait(1);
+    EXPECT_EQ(reads("on_screen_text"), kit::text("ask_to_buy_rainbow"));
+    const Rect box = stage.find("on_screen_text")->cascadeBox();
+    EXPECT_LT(box.maxX(), kit::screenWidth());
+    EXPECT_NEAR(box.centre().y, 160, 2);
+}
+
 TEST_F(HudScenario, TheFeedBadgeCountsWhatHappenedSinceTheLastLook)
 {
     start();

@@ -6,6 +6,8 @@
 #include "display/ui/clan/ClanMenu.h"
 #include "display/ui/clan/ClanQuestMenu.h"
 #include "display/ui/clan/PerkPopup.h"
+#include "display/ui/clan/chat/DonationMessagePopup.h"
+#include "display/ui/clan/chat/DonationProductSelectMenu.h"
 #include "display/ui/market/CoinShopWithRainbowMenu.h"
 #include "display/ui/market/MarketMenu.h"
 #include "display/ui/market/MarketProductSelectMenu.h"
@@ -16,6 +18,8 @@
 #include "display/ui/quests/DailyAchievmentMenu.h"
 #include "display/ui/quests/PlayerProfileMenu.h"
 #include "display/ui/quests/QuestMenu.h"
+#include "display/ui/social/EditAvatarMenu.h"
+#include "display/ui/social/SocialMenu.h"
 #include "support/FarmScenario.h"
 #include "support/HudReading.h"
 
@@ -81,6 +85,7 @@ TEST_F(RoutingScenario, EachSpecialBuildingOpensItsMenu)
     buildingOpens<StorageMenu>("item_special_silo");
     buildingOpens<QuestMenu>("item_special_town_hall");
     buildingOpens<MarketMenu>("item_special_market");
+    buildingOpens<SocialMenu>("item_special_clan_office");
 }
 
 TEST_F(RoutingScenario, EachMessageOpensItsMenu)
@@ -89,6 +94,10 @@ TEST_F(RoutingScenario, EachMessageOpensItsMenu)
     messageOpens<EnterMigrationCode, messages::OPEN_ENTER_MIGRATION_CODE_POPUP>();
     messageOpens<GiftCodePopup, messages::OPEN_GIFT_CODE_POPUP>();
     messageOpens<MarketProductSelectMenu, messages::OPEN_MARKET_PRODUCT_SELECT_MENU>();
+    messageOpens<SocialMenu, messages::OPEN_RECEIVED_PRODUCTS_MENU>();
+    messageOpens<EditAvatarMenu, messages::OPEN_EDIT_AVATAR_MENU>();
+    messageOpens<DonationProductSelectMenu, messages::OPEN_DONATION_PRODUCT_SELECT_MENU>();
+    messageOpens<DonationMessagePopup, messages::OPEN_DONATION_MESSAGE_POPUP>();
 }
 
 TEST_F(RoutingScenario, TheClansMenusOpenInItsVillage)
@@ -98,7 +107,10 @@ TEST_F(RoutingScenario, TheClansMenusOpenInItsVillage)
     expectOnly<ClanQuestMenu>("from the farm");
     EXPECT_TRUE(support::sees(stage, "clan_ground"));
 
+    messageOpens<ClanMenu, messages::GO_TO_MAKE_CLAN>();
     buttonOpens<ClanMenu>("clan_level_bar");
+    player.drag("clan_back_button", {"clan_level_bar"});
+    expectOnly<ClanMenu>("lifting on the bar");
     buttonOpens<PerkPopup>("item_clan_bank");
     buttonOpens<ClanQuestMenu>("item_clan_clan_office");
 }

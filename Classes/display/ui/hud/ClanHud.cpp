@@ -5,7 +5,7 @@
 #include "display/ui/hud/HudClanFlag.h"
 #include "display/ui/hud/Progress.h"
 #include "display/ui/kit/Gauges.h"
-#include "display/ui/kit/Touches.h"
+#include "display/ui/kit/TapGroup.h"
 #include "gameplay/WorldState.h"
 
 namespace verdalune::display::ui {
@@ -17,10 +17,7 @@ constexpr Size kFrameSize{350, 61};
 constexpr Size kFullFill{346, 50};
 constexpr float kMinimumFill = 50;
 constexpr float kNameWidth = 220;
-
-// From the middle of the frame's left edge.
-constexpr Vec2 kFlagOffset{0, 0};
-constexpr Vec2 kEggCountOffset{40, -32};
+constexpr Vec2 kEggCountOffset{40, -32}; ///< From the middle of the frame's left edge.
 
 constexpr Color kNoClanFill{222, 115, 0};
 constexpr Color kNoClanPatternColor{247, 239, 143};
@@ -40,8 +37,11 @@ ClanHud::ClanHud(std::function<void()> onBack, std::function<void()> onLevelBar)
     setName("clan_hud");
     Sprite* back = kit::sprite(*this, "ui/clan_back_btn.png", {kit::screenWidth() - kCorner, kCorner});
     back->setName("clan_back_button");
-    kit::onTap(*back, std::move(onBack));
-    buildLevelBar(std::move(onLevelBar));
+    Node& levelBar = buildLevelBar();
+
+    auto* buttons = add<kit::TapGroup>(kit::TapGroup::Landing::ON_A_CONTROL);
+    buttons->onTap(*back, std::move(onBack));
+    buttons->onTap(levelBar, std::move(onLevelBar), kit::kGreyPress);
 
     addListener<events::CLAN_LEVEL_CHANGED>([this] { onOwnClanChanged(); });
     addListener<events::CLAN_GODLEN_EGG_CHANGED>([this] { onOwnClanChanged(); });
@@ -49,26 +49,26 @@ ClanHud::ClanHud(std::function<void()> onBack, std::function<void()> onLevelBar)
     addListener<events::LEFT_CLAN>([this] { onOwnClanChanged(); });
 }
 
-void ClanHud::buildLevelBar(std::function<void()> onTap)
+Node& ClanHud::buildLevelBar()
 {
     const Vec2 middle{kit::screenCentre().x, kBarY};
     const Vec2 left = middle - Vec2(kFrameSize.width / 2, 0);
 
     NineSlice* frame = kit::plate(*this, "ui/clan_hud_level_progress_frame.png", kFrameSize, middle);
     frame->setName("clan_level_bar");
-    kit::onTap(*frame, std::move(onTap), kit::kGreyPress);
     fill_ = kit::place(*this, create<kit::FillBar>("ui/clan_hud_level_progress_fill.png", kFullFill, kMinimumFill),
                        left, kit::kLeft);
     fill_->setName("clan_egg_fill");
 
     flag_ = add<HudClanFlag>();
-    flag_->setPosition(left + kFlagOffset);
+    flag_->setPosition(left);
     name_ = kit::playerLabel(*this, "", kit::outlined(22, 3), middle);
     name_->setName("clan_hud_name");
     level_ = kit::label(*this, "", kit::outlined(22, 3), flag_->position());
     level_->setName("clan_hud_level");
     eggs_ = kit::label(*this, "", kit::outlined(19), left + kEggCountOffset, kit::kLeft);
     eggs_->setName("clan_egg_count");
+    return *frame;
 }
 
 void ClanHud::showOwnClan()

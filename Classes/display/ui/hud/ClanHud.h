@@ -24,7 +24,8 @@ public:
     void showOtherClan(const records::OtherClanRecord& clan);
 
 private:
-    void buildLevelBar(std::function<void()> onTap);
+    /// Gives the bar's frame.
+    Node& buildLevelBar();
     void onOwnClanChanged();
     void showClan(const std::string& name, const records::FlagParts& flag, int goldenEggs);
     void showNoClan();

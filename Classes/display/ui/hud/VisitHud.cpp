@@ -4,7 +4,7 @@
 #include "display/ui/Align.h"
 #include "display/ui/hud/LevelBar.h"
 #include "display/ui/kit/Nodes.h"
-#include "display/ui/kit/Touches.h"
+#include "display/ui/kit/TapGroup.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/OtherPlayerFarmState.h"
 #include "gameplay/WorldState.h"
@@ -25,7 +25,8 @@ VisitHud::VisitHud(std::function<void()> onBack)
     setName("visit_hud");
     Sprite* back = kit::sprite(*this, "ui/visit_back_button.png", {kSideInset, kTopY});
     back->setName("visit_back_button");
-    kit::onTap(*back, std::move(onBack));
+    buttons_ = add<kit::TapGroup>(kit::TapGroup::Landing::ON_A_CONTROL);
+    buttons_->onTap(*back, std::move(onBack));
 
     buildFavour(friendship_, "ui/visit_add_friend_button.png", "add_friend_button", &VisitHud::addFriend);
     buildFavour(like_, "ui/visit_like_button.png", "like_button", &VisitHud::likeFarm);
@@ -63,7 +64,8 @@ void VisitHud::buildFavour(Favour& favour, const std::string& picture, const std
     favour.mark = kit::sprite(*favour.button, "ui/check.png", kMarkPosition);
     favour.mark->setName(name + "_mark");
     favour.setDone(false);
-    kit::onTap(*favour.button, [this, grant] { (this->*grant)(); }, {.when = [&favour] { return !favour.isSpent; }});
+    buttons_->onTap(*favour.button, [this, grant] { (this->*grant)(); },
+                    {.when = [&favour] { return !favour.isSpent; }});
 }
 
 void VisitHud::likeFarm()

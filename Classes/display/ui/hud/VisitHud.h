@@ -9,6 +9,10 @@ class OtherPlayerFarmState;
 
 namespace verdalune::display::ui {
 
+namespace kit {
+class TapGroup;
+}
+
 class LevelBar;
 
 /// The HUD over another player's farm: whose it is, and the buttons to go back, like it, befriend its owner and go on
@@ -35,6 +39,7 @@ private:
     void likeFarm();
     void addFriend();
 
+    kit::TapGroup* buttons_;
     LevelBar* levelBar_;
     Button* clanButton_;
     Favour like_;

@@ -5,8 +5,13 @@
 #include "display/ui/kit/Touches.h"
 
 namespace verdalune::display::ui::kit {
+namespace {
 
-FloatingText::FloatingText() : label_(label(*this, "", outlined(22, 3)))
+constexpr float kEdgeMargin = 10;
+
+} // namespace
+
+FloatingText::FloatingText() : label_(kit::label(*this, "", outlined(22, 3)))
 {
     cascadeLook(*this);
     hide();
@@ -16,7 +21,8 @@ void FloatingText::show(const std::string& shapedText, Vec2 point)
 {
     stopAllActions();
     label_->setText(shapedText);
-    const Rect box(point - label_->size().centre(), label_->size());
+    const Size room{label_->size().width + 2 * kEdgeMargin, label_->size().height};
+    const Rect box(point - room.centre(), room);
     setPosition(parent()->toLocal(point + Vec2(offsetIntoScreen(box).x, 0)));
     setOpacity(255);
     setVisible(true);

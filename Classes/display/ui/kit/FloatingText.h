@@ -13,6 +13,7 @@ public:
     /// Starts from a screen point, moved sideways where the text would leave the screen.
     void show(const std::string& shapedText, Vec2 point);
     void hide();
+    Label& label() const { return *label_; }
 
     /// `confirmTap` for a menu that shows the request to tap again on a text of its own.
     bool confirmTap(Node& control);

@@ -1,6 +1,6 @@
 #include "display/ui/kit/QuestionFrame.h"
 
-#include "display/ui/kit/Touches.h"
+#include "display/ui/kit/TapGroup.h"
 
 namespace verdalune::display::ui::kit {
 namespace {
@@ -18,8 +18,15 @@ QuestionFrame::QuestionFrame(std::function<void()> onYes, std::function<void()> 
     plate(*this, "ui/yes_no_inner.png", {565, 192});
     plate(*this, "ui/yes_no_highlight.png", {598, 119}, {0, kSize.height / 2 - 5}, kTop);
     message_ = label(*this, "", plain(24).withLineHeight(37), kMessageArea.centre());
-    yesLabel_ = addButton("yes", 1, {113, 255, 157}, std::move(onYes));
-    noLabel_ = addButton("no", -1, {255, 193, 183}, std::move(onNo));
+
+    Sprite* yes = addButton("ui/yes_btn.png", "yes_button", 1);
+    Sprite* no = addButton("ui/no_btn.png", "no_button", -1);
+    yesLabel_ = caption(*yes, text("yes_button_label"), plain(24, {113, 255, 157}));
+    noLabel_ = caption(*no, text("no_button_label"), plain(24, {255, 193, 183}));
+
+    auto* buttons = add<TapGroup>(TapGroup::Landing::ANYWHERE);
+    buttons->onTap(*yes, std::move(onYes));
+    buttons->onTap(*no, std::move(onNo));
 }
 
 void QuestionFrame::setMessage(const std::string& text)
@@ -36,13 +43,12 @@ void QuestionFrame::setButtonLabels(const std::string& yes, const std::string& n
     }
 }
 
-Label* QuestionFrame::addButton(const std::string& name, float side, Color color, std::function<void()> action)
+Sprite* QuestionFrame::addButton(const std::string& picture, const std::string& name, float side)
 {
-    Sprite* button = sprite(*this, "ui/" + name + "_btn.png");
-    button->setName(name + "_button");
+    Sprite* button = sprite(*this, picture);
+    button->setName(name);
     button->setPosition({side * (kSize.width / 2 - kButtonInset - button->size().width / 2), kButtonY});
-    onTap(*button, std::move(action));
-    return caption(*button, text(name + "_button_label"), plain(24, color));
+    return button;
 }
 
 } // namespace verdalune::display::ui::kit

@@ -16,7 +16,7 @@ public:
     void setButtonLabels(const std::string& yes, const std::string& no);
 
 private:
-    Label* addButton(const std::string& name, float side, Color color, std::function<void()> action);
+    Sprite* addButton(const std::string& picture, const std::string& name, float side);
 
     Label* message_;
     Label* yesLabel_;

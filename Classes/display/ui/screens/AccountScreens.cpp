@@ -23,14 +23,6 @@ const gameplay::WorldState& world()
     return gameplay::WorldState::getInstance();
 }
 
-template <class T, class Message>
-T* addOpenedBy(UiManager& ui, Row row)
-{
-    T* menu = ui.addHidden<T>(row);
-    ui.addListener<Message>([menu] { menu->openMenu(); });
-    return menu;
-}
-
 /// A player who left the tutorial before naming the farm is asked at the next start.
 void addNameDialog(UiManager& ui)
 {

@@ -17,8 +17,7 @@ void addChatScreens(UiManager& ui)
         productMenu->setReceiverPlayerID(message.receiverPlayerId);
     });
 
-    auto* messagePopup = ui.addHidden<DonationMessagePopup>(Row::DONATION_MESSAGE_POPUP);
-    ui.addListener<messages::OPEN_DONATION_MESSAGE_POPUP>([messagePopup] { messagePopup->openMenu(); });
+    addOpenedBy<DonationMessagePopup, messages::OPEN_DONATION_MESSAGE_POPUP>(ui, Row::DONATION_MESSAGE_POPUP);
 }
 
 } // namespace verdalune::display::ui::screens

@@ -35,8 +35,7 @@ void addOwnMarket(UiManager& ui)
             market->openMenu();
     });
 
-    auto* productSelect = ui.addHidden<MarketProductSelectMenu>(Row::MARKET_MENUS);
-    ui.addListener<messages::OPEN_MARKET_PRODUCT_SELECT_MENU>([productSelect] { productSelect->openMenu(); });
+    addOpenedBy<MarketProductSelectMenu, messages::OPEN_MARKET_PRODUCT_SELECT_MENU>(ui, Row::MARKET_MENUS);
 }
 
 void addOtherPlayersMarket(UiManager& ui)
@@ -59,8 +58,8 @@ void addOtherPlayersMarket(UiManager& ui)
 void addCurrencyShops(UiManager& ui)
 {
     auto* rainbowShop = ui.addHidden<RainbowShopMenu>(Row::RAINBOW_SHOP_MENU);
-    auto* coinShop = ui.addHidden<CoinShopWithRainbowMenu>(Row::COIN_SHOP_MENU);
-    ui.addListener<messages::OPEN_COIN_SHOP_WITH_RAINBOW_MENU>([coinShop] { coinShop->openMenu(); });
+    auto* coinShop =
+        addOpenedBy<CoinShopWithRainbowMenu, messages::OPEN_COIN_SHOP_WITH_RAINBOW_MENU>(ui, Row::COIN_SHOP_MENU);
     ui.addListener<messages::OPEN_RAINBOW_SHOP_MENU>([rainbowShop, coinShop] {
         coinShop->closeMenu(); // It can lead here, and would cover the rainbow shop entirely.
         rainbowShop->openMenu();

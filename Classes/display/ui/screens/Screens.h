@@ -1,11 +1,18 @@
 #pragma once
 
-namespace verdalune::display::ui {
-class UiManager;
-}
+#include "display/ui/UiManager.h"
 
 /// The families of screens. Each builds its menus in their rows and says what opens them.
 namespace verdalune::display::ui::screens {
+
+/// Adds a hidden menu that a message opens.
+template <class T, class Message>
+T* addOpenedBy(UiManager& ui, Row row)
+{
+    T* menu = ui.addHidden<T>(row);
+    ui.addListener<Message>([menu] { menu->openMenu(); });
+    return menu;
+}
 
 void addSharedPopups(UiManager& ui);
 void addProductionScreens(UiManager& ui);

@@ -6,6 +6,7 @@
 #include "display/events/PopupMessages.h"
 #include "display/ui/Align.h"
 #include "display/ui/UiManager.h"
+#include "display/ui/kit/FloatingText.h"
 #include "display/ui/kit/Text.h"
 #include "display/ui/screens/Screens.h"
 #include "display/ui/widgets/DescriptionPanel.h"
@@ -22,8 +23,6 @@ namespace {
 /// Lets the dialog that led to the question close first.
 constexpr float kRainbowQuestionDelay = 0.1f;
 constexpr float kAdvertLoadSeconds = 2;
-constexpr Vec2 kFlashRise{0, 60};
-constexpr float kFlashMargin = 10;
 
 void offerRainbow()
 {
@@ -86,26 +85,15 @@ void addBubbles(UiManager& ui)
     ui.addListener<messages::HIDE_TEXT_POPUP>([bubble] { bubble->setVisible(false); });
 }
 
-void flash(Label& label, const messages::ShowOnScreenTextMessage& message)
-{
-    label.setText(kit::shaped(message.text));
-    label.stopAllActions();
-    label.setVisible(true);
-    label.setOpacity(255);
-    label.moveToParent(*label.parent());
-
-    const float halfWidth = std::min(label.size().width / 2 + kFlashMargin, kit::screenWidth() / 2);
-    label.setPosition({std::clamp(message.position.x, halfWidth, kit::screenWidth() - halfWidth), message.position.y});
-    label.runAction(act::sequence({act::moveBy(1, kFlashRise), act::fadeOut(1), act::hide()}));
-}
-
 /// One label serves every flashed text, so a new one replaces the last.
 void addOnScreenText(UiManager& ui)
 {
-    Label* label = kit::label(ui.holder(), "", kit::outlined(22, 3));
-    label->setName("on_screen_text");
-    label->setVisible(false);
-    ui.addListener<messages::ShowOnScreenTextMessage>([label](const auto& message) { flash(*label, message); });
+    auto* text = ui.holder().add<kit::FloatingText>();
+    text->label().setName("on_screen_text");
+    ui.addListener<messages::ShowOnScreenTextMessage>([text](const auto& message) {
+        text->moveToParent(*text->parent()); // In front of whatever has been added since.
+        text->show(kit::shaped(message.text), message.position);
+    });
     ui.addListener<messages::ShowRainbowConsumeConfirm>(
         [](const auto& message) { kit::flash(kit::rawText("rainbow_consume_confirm_message"), message.position); });
 }

@@ -49,8 +49,7 @@ void addSocialScreens(UiManager& ui)
     auto* search = ui.addHidden<PlayerSearchMenu>(Row::PLAYER_SEARCH_MENU);
     ui.addListener<messages::SHOW_PLAYER_SEARCH_MENU>([search] { search->setVisible(true); });
 
-    auto* editor = ui.addHidden<EditAvatarMenu>(Row::AVATAR_MENU);
-    ui.addListener<messages::OPEN_EDIT_AVATAR_MENU>([editor] { editor->openMenu(); });
+    addOpenedBy<EditAvatarMenu, messages::OPEN_EDIT_AVATAR_MENU>(ui, Row::AVATAR_MENU);
 }
 
 } // namespace verdalune::display::ui::screens

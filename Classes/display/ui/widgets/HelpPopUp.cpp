@@ -2,7 +2,7 @@
 
 #include "display/ui/kit/Frame.h"
 #include "display/ui/kit/Lists.h"
-#include "display/ui/kit/Touches.h"
+#include "display/ui/kit/TapGroup.h"
 
 namespace verdalune::display::ui {
 namespace {
@@ -23,7 +23,7 @@ bool HelpPopUp::init()
 
     Sprite* close = kit::sprite(*frame, kit::pictures::kClose, {275, 175});
     close->setName("close_help_button");
-    kit::onTap(*close, [this] { closeMenu(); });
+    add<kit::TapGroup>(kit::TapGroup::Landing::ANYWHERE)->onTap(*close, [this] { closeMenu(); });
 
     kit::centreOnScreen(*this);
     takeAllTouches(OutsideTouch::CLOSES_ON_PRESS);
