@@ -36,9 +36,9 @@ test('the design check names the entry at fault', () => {
 });
 
 test('a text defined twice, or one that would be drawn backwards, is refused', () => {
-  const texts = Object.entries({ fine: 'از %s به %02d', latin: 'کد QR', digits: 'سطح ۱۲' });
+  const texts = Object.entries({ fine: 'از %s به %02d', latin: 'کد QR', digits: 'سطح ۱۲', brackets: '(نو)', quotes: '«نو»' });
   const refused = [...textProblems([...texts, ['fine', 'باز']])].map((problem) => problem.split(' ')[1]);
-  assert.deepEqual(refused, ['latin', 'digits', 'fine']);
+  assert.deepEqual(refused, ['latin', 'digits', 'brackets', 'quotes', 'fine']);
 });
 
 test('the starting farm pays for the tutorial, which levels up at its two story quests only', () => {

@@ -49,7 +49,7 @@ protected:
         settle();
     }
 
-    static std::string rowOf(const Account& member) { return "clan_member_" + std::to_string(member.playerId); }
+    static std::string rowOf(const Account& member) { return "player_" + std::to_string(member.playerId); }
     static std::string clanRowOf(const Account& leader) { return "clan_row_" + std::to_string(leader.clanId); }
 
     /// Near a row's right end, which an open popup never covers.
@@ -226,12 +226,14 @@ TEST_F(ClanMenuScenario, TheLeaderPromotesKicksHandsOverAndLeaves)
     EXPECT_EQ(roleOf(reza), CO_LEADER);
 
     choose(rowOf(mina), "clan_menu_kick_member_button_label");
+    stage.snap("clan/kick-confirm");
     EXPECT_TRUE(isShown(rowOf(mina))) << "a kick takes two taps";
     player.tap(entry("clan_menu_kick_member_button_label"));
     settle();
     EXPECT_FALSE(isShown(rowOf(mina)));
 
     choose(rowOf(reza), "clan_menu_promote_to_leader_button_label");
+    stage.snap("clan/hand-over");
     player.tap("yes_button");
     settle();
     EXPECT_EQ(roleOf(reza), LEADER);
@@ -241,6 +243,7 @@ TEST_F(ClanMenuScenario, TheLeaderPromotesKicksHandsOverAndLeaves)
     EXPECT_THAT(entries(), SizeIs(1)) << "a co-leader can only visit the leader";
 
     player.tap("leave_clan_button");
+    stage.snap("clan/leave-confirm");
     wait(2.5);
     player.tap("leave_clan_button");
     EXPECT_TRUE(world().hasClan()) << "the second tap came too late";
@@ -393,8 +396,12 @@ TEST_F(ClanMenuScenario, AnyNameAndAnyFlagStayInsideTheirRows)
     waitForArrival();
     openClanMenu();
     stage.snap("clan/names-of-members");
-    EXPECT_EQ(textOf("clan_header_name"), longName);
+    EXPECT_THAT(textOf("clan_header_name"), AllOf(testing::StartsWith("Farmers of %s%n%d"), testing::EndsWith("…")));
     EXPECT_GT(node("clan_header_name").cascadeBox().x, node("clan_member_count").cascadeBox().maxX());
+
+    player.tap(kLeaderboardTab);
+    world().setClanLeaderboard({{.id = 1, .name = "سرو\xD8 \xFF"}});
+    EXPECT_EQ(textOf("clan_name"), "سرو\uFFFD \uFFFD");
 }
 
 } // namespace

@@ -123,6 +123,21 @@ TEST_F(ClanQuestScenario, AnOfficerWhoMissedTheEndStillClaimsTheEggs)
     EXPECT_THAT(server.requests("claim_clan_quest"), SizeIs(1));
 }
 
+TEST_F(ClanQuestScenario, ALargeShareMovesTheMembersDown)
+{
+    start("young", R"({"clan":{"role":"leader", "quest":true}})");
+    goToClanVillage();
+    openQuestMenu();
+    OwnClan clan = world().getClanData();
+    clan.quest.items.resize(9, clan.quest.items.at(0));
+    world().setClanData(clan);
+    stage.snap("clan/quest-large-share");
+
+    const engine::Rect share = node("clan_quest_submit_button").parent()->cascadeBox();
+    EXPECT_LE(share.maxY(), node("clan_quest_view").cascadeBox().maxY());
+    EXPECT_GT(share.y, node("clan_quest_member_" + std::to_string(account.playerId)).cascadeBox().maxY());
+}
+
 TEST_F(ClanQuestScenario, AMemberOnlyWaitsAndAnUnfinishedQuestLapses)
 {
     const Account leader = addClan("دشت لاله");
@@ -143,6 +158,8 @@ TEST_F(ClanQuestScenario, AMemberOnlyWaitsAndAnUnfinishedQuestLapses)
     EXPECT_TRUE(isShown("clan_quest_waiting"));
     EXPECT_FALSE(isShown("clan_quest_start_button"));
     stage.snap("clan/quest-waiting");
+    player.tap("help_button");
+    stage.snap("clan/quest-help");
 }
 
 TEST_F(ClanQuestScenario, EachBuildingListsItsPerksAndWhichAreUnlocked)

@@ -210,7 +210,7 @@ TEST_F(SocialScenario, TheFeedTellsWhoDidWhatAndWhen)
                             kit::text("social_feed_time_n_weeks_ago", 2)));
     EXPECT_EQ(feedTexts("action").at(0), kit::text("social_feed_donated", "ذرت"));
     EXPECT_EQ(feedTexts("action").at(1), kit::text("social_feed_bought_product_text"));
-    EXPECT_EQ(feedTexts("nickname").at(1), "%s%n خیلی خیلی دراز Long name");
+    EXPECT_THAT(feedTexts("nickname").at(1), testing::StartsWith("%s%n خیلی"));
     stage.snap("social/feed-popup");
 
     tapAndWait({100, 320});
@@ -316,7 +316,10 @@ TEST_F(SocialScenario, ARowOfUnknownPartsAndABrokenNameDoesNoHarm)
     for (const PlayerAvatar* row : rows) {
         EXPECT_NEAR(row->cascadeBox().width, 600, 1);
         EXPECT_NEAR(row->cascadeBox().height, 90, 1);
+        const auto& name = dynamic_cast<const SystemLabel&>(*row->findByName("nickname"));
+        EXPECT_GE(name.fontSize() * name.scaleX(), 15) << name.text();
     }
+    EXPECT_THAT(*support::textIn(*rows.at(1)->findByName("nickname")), testing::EndsWith("WWW…"));
     stage.snap("social/odd-names");
 }
 

@@ -3,6 +3,7 @@
 #include "display/ui/hud/LoadingCurtain.h"
 #include "display/ui/kit/Text.h"
 #include "engine/widgets/ScrollView.h"
+#include "support/HudReading.h"
 
 namespace support {
 
@@ -51,8 +52,7 @@ DevServer::Account ClanScenario::addMember(int clanId, const std::string& name, 
 
 bool ClanScenario::isShown(const std::string& name) const
 {
-    const engine::Node* found = stage.find(name);
-    return found && found->isShown();
+    return sees(stage, name);
 }
 
 std::string ClanScenario::textOf(const std::string& name) const

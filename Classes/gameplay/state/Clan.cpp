@@ -50,7 +50,7 @@ void WorldState::setClanID(int clanId)
 
 void WorldState::updateOwnClanDataFromServer(std::function<void()> onUpdated)
 {
-    if (!hasClan())
+    if (!hasClan() || !online())
         return onUpdated();
 
     ServerBridge::getInstance().getOwnClanData([this, onUpdated](OwnClan clan) {

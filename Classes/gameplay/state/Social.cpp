@@ -13,7 +13,8 @@ using net::ServerBridge;
 
 void WorldState::loadFriendsList()
 {
-    ServerBridge::getInstance().getFriends(std::bind_front(&WorldState::setFriendsList, this));
+    if (online())
+        ServerBridge::getInstance().getFriends(std::bind_front(&WorldState::setFriendsList, this));
 }
 
 void WorldState::setFriendsList(std::vector<FriendListEntry> friends)
@@ -45,7 +46,8 @@ bool WorldState::isPlayerFriend(std::int64_t playerId) const
 
 void WorldState::refreshLeaderboard()
 {
-    ServerBridge::getInstance().getLeaderboard(std::bind_front(&WorldState::setLeaderboard, this));
+    if (online())
+        ServerBridge::getInstance().getLeaderboard(std::bind_front(&WorldState::setLeaderboard, this));
 }
 
 void WorldState::setLeaderboard(std::vector<leaderboeardEntry> leaderboard)
@@ -56,8 +58,9 @@ void WorldState::setLeaderboard(std::vector<leaderboeardEntry> leaderboard)
 
 void WorldState::updateClanLeaderboard()
 {
-    ServerBridge::getInstance().getClanLeaderboard(CLAN_LEADERBOARD_GROUPING::ALL_TIME,
-                                                   std::bind_front(&WorldState::setClanLeaderboard, this));
+    if (online())
+        ServerBridge::getInstance().getClanLeaderboard(CLAN_LEADERBOARD_GROUPING::ALL_TIME,
+                                                       std::bind_front(&WorldState::setClanLeaderboard, this));
 }
 
 void WorldState::setClanLeaderboard(std::vector<OtherClanRecord> clans)
@@ -68,8 +71,9 @@ void WorldState::setClanLeaderboard(std::vector<OtherClanRecord> clans)
 
 void WorldState::updateWeeklyClanLeaderboard()
 {
-    ServerBridge::getInstance().getClanLeaderboard(CLAN_LEADERBOARD_GROUPING::WEEKLY,
-                                                   std::bind_front(&WorldState::setWeeklyClanLeaderboard, this));
+    if (online())
+        ServerBridge::getInstance().getClanLeaderboard(CLAN_LEADERBOARD_GROUPING::WEEKLY,
+                                                       std::bind_front(&WorldState::setWeeklyClanLeaderboard, this));
 }
 
 void WorldState::setWeeklyClanLeaderboard(std::vector<OtherClanRecord> clans)

@@ -176,6 +176,21 @@ TEST_F(ChatScenario, AnAnswerThatOutlivesItsRowDoesNoHarm)
     EXPECT_EQ(flashes.events[0].position, button);
 }
 
+TEST_F(ChatScenario, AHistoryThatComesAfterLeavingIsNotShown)
+{
+    startInClan();
+    mateSays("راز");
+    answersComeAtOnce = false;
+    server.delayNext("get_chat_history", 500);
+    player.tap("chat_open_button");
+    ASSERT_TRUE(waitFor([this] { return !server.requests("get_chat_history").empty(); }));
+    world().leaveClan();
+
+    answersComeAtOnce = true;
+    wait(0.5);
+    EXPECT_THAT(lines(), ElementsAre(ui::kit::rawText("clan_chat_menu_default_message")));
+}
+
 TEST_F(ChatScenario, WhoLeavesTakesTheirRowsAlong)
 {
     startInClan();

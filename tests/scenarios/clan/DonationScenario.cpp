@@ -178,6 +178,23 @@ TEST_F(DonationScenario, ThePlayerGivesFromTheSiloAndFromTheReceivedProducts)
     EXPECT_EQ(held("crop_corn"), corn - 1);
 }
 
+TEST_F(DonationScenario, TheLastUnitCannotBeGivenTwice)
+{
+    startInClan("young", R"(, "emptyStock":true, "stock":{"crop_wheat":1})");
+    act(mate, "request_donation", JsonObject().add("Message", "گندم"));
+    toggleChat();
+    for (const std::size_t place : {0, 1}) {
+        tapInPlace(place, "donation_place");
+        wait(1);
+        player.tap("silo_title");
+        player.tap(ui::kit::centreOf(*stage.find("pick_crop_wheat")));
+        player.tap("donate_button");
+        wait(0.5);
+    }
+    EXPECT_EQ(server.requests("donate").size(), 1u);
+    EXPECT_THAT(places(), ElementsAre(GIVEN, EMPTY, EMPTY));
+}
+
 TEST_F(DonationScenario, AMatesNewRequestReplacesHerLast)
 {
     startInClan();

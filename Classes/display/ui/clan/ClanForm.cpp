@@ -5,6 +5,7 @@
 #include "display/ui/clan/ClanFlag.h"
 #include "display/ui/clan/EditButtons.h"
 #include "display/ui/kit/Fields.h"
+#include "display/ui/kit/Names.h"
 #include "display/ui/kit/Touches.h"
 #include "display/ui/widgets/BlueButton.h"
 #include "gameplay/Gameplay.h"
@@ -127,8 +128,7 @@ void ClanForm::startFounding()
 
 void ClanForm::startEditing(const records::OwnClan& clan)
 {
-    fixedName_->setText(clan.name);
-    kit::fitInto(*fixedName_, kNameSize);
+    kit::showName(*fixedName_, clan.name, kNameSize.width);
     descriptionField_->setText(clan.description);
     joinCondition_->select(placeOf(kJoinConditions, &JoinCondition::mode, clan.membershipMode));
     state_->select(placeOf(catalogue().getStatesData(), &data::GdState::code, clan.province));

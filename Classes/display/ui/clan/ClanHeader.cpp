@@ -2,6 +2,7 @@
 
 #include "display/ui/clan/ClanFigures.h"
 #include "display/ui/clan/ClanFlag.h"
+#include "display/ui/kit/Names.h"
 
 namespace verdalune::display::ui {
 namespace {
@@ -11,7 +12,7 @@ constexpr Vec2 kFlagPosition{kSize.width - 52, kSize.height - 42};
 constexpr float kFlagScale = 0.6f;
 constexpr Vec2 kNamePosition{kSize.width - 100, kSize.height - 27};
 constexpr Vec2 kDescriptionPosition{kSize.width - 100, kSize.height - 60};
-constexpr Size kTextRoom{390, 32};
+constexpr float kTextWidth = 390;
 constexpr kit::TextStyle kHeadline = kit::outlined(23).withShadow(colors::kBlack);
 constexpr kit::TextStyle kDetail = kit::outlined(17, 1).colored(colors::kYellow);
 
@@ -29,7 +30,7 @@ ClanHeader::ClanHeader()
     flag_->setScale(kFlagScale);
     name_ = kit::playerLabel(*details_, "", kHeadline, kNamePosition, kit::kRight);
     name_->setName("clan_header_name");
-    description_ = kit::playerLabel(*details_, "", kDetail.alignedRight(), kDescriptionPosition, kit::kRight);
+    description_ = kit::playerLabel(*details_, "", kDetail, kDescriptionPosition, kit::kRight);
     description_->setName("clan_header_description");
     figures_ = details_->add<ClanFigures>(kDetail);
 }
@@ -45,10 +46,8 @@ void ClanHeader::showEmblem(records::FlagParts flag, const std::string& name, co
     details_->setVisible(true);
     noClan_->setVisible(false);
     flag_->setParts(flag);
-    name_->setText(name);
-    description_->setText(description);
-    kit::fitInto(*name_, kTextRoom);
-    kit::fitInto(*description_, kTextRoom);
+    kit::showName(*name_, name, kTextWidth);
+    kit::showName(*description_, description, kTextWidth);
 }
 
 void ClanHeader::showFigures(int memberCount, int goldenEggs, const std::string& memberSuffix)

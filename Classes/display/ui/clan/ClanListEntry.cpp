@@ -2,6 +2,7 @@
 
 #include "display/ui/clan/ClanFigures.h"
 #include "display/ui/clan/ClanFlag.h"
+#include "display/ui/kit/Names.h"
 
 namespace verdalune::display::ui {
 namespace {
@@ -11,7 +12,7 @@ constexpr Vec2 kFlagPosition{570, 40};
 constexpr float kFlagScale = 0.6f;
 constexpr Vec2 kBadgePosition{570, -5};
 constexpr Vec2 kNamePosition{520, 54};
-constexpr Size kNameRoom{340, 34};
+constexpr float kNameWidth = 340;
 constexpr Vec2 kModeCaptionPosition{520, 24};
 constexpr Vec2 kModePosition{450, 24};
 constexpr Color kInk{56, 55, 21};
@@ -34,7 +35,7 @@ ClanListEntry::ClanListEntry(const records::OtherClanRecord& clan)
     : id_(clan.id), mode_(clan.membershipMode), clanName_(clan.name),
       back_(kit::plate(*this, "ui/clan_leaderboard_entry_back.png", kSize, {}, kit::kTop))
 {
-    kit::fitInto(*kit::playerLabel(*back_, clan.name, kit::plain(23, kInk), kNamePosition, kit::kRight), kNameRoom);
+    kit::nameLabel(*back_, clan.name, kit::plain(23, kInk), kNamePosition, kNameWidth)->setName("clan_name");
     kit::label(*back_, kit::text("clan_menu_leaderboard_membership_mode"), kDetail, kModeCaptionPosition, kit::kRight);
     kit::label(*back_, modeText(mode_), kDetail, kModePosition, kit::kRight);
     back_->add<ClanFigures>(kDetail)->show(clan.memberCount, clan.goldenEggs);

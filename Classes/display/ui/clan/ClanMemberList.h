@@ -1,13 +1,12 @@
 #pragma once
 
-#include "display/Shorthands.h"
+#include "display/ui/social/PlayerList.h"
 #include "gameplay/ClanRecords.h"
 
 namespace verdalune::display::ui {
 
-/// The scrolling list of a clan's members, the player first and the others by role. Every row but the player's own can
-/// be tapped.
-class ClanMemberList : public Node
+/// The list of a clan's members with their roles, the player first and the others from the leader down.
+class ClanMemberList : public PlayerList
 {
 public:
     enum class Whose
@@ -16,16 +15,9 @@ public:
         VISITED_CLAN,
     };
 
-    explicit ClanMemberList(std::function<void(const Node& row, std::int64_t playerId)> onRowTapped);
+    explicit ClanMemberList(TapHandler onTapped);
 
     void show(const std::vector<records::ClanMember>& members, Whose whose);
-    ScrollView& view() const { return *view_; }
-
-private:
-    void addRow(const records::ClanMember& member, Whose whose);
-
-    std::function<void(const Node&, std::int64_t)> onRowTapped_;
-    ScrollView* view_;
 };
 
 } // namespace verdalune::display::ui

@@ -9,7 +9,7 @@
 #include "display/ui/clan/ClanList.h"
 #include "display/ui/clan/ClanListEntry.h"
 #include "display/ui/clan/ClanMemberList.h"
-#include "display/ui/kit/RowPopup.h"
+#include "display/ui/kit/PlayerEntries.h"
 #include "display/ui/kit/Text.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/RuleContext.h"
@@ -119,8 +119,7 @@ void sendJoinRequest(Vec2 textPosition, int clanId, const std::string& clanName,
 
 void ClanMenu::onMemberAvatarTouch(const Node& row, std::int64_t playerId)
 {
-    std::vector<Entry> entries{
-        {"visit_button_label", [playerId] { dispatchEvent(messages::StartVisitFlowMessage{playerId}); }}};
+    std::vector<Entry> entries{kit::visitEntry(playerId)};
     if (!visited_)
         addOfficerEntries(entries, playerId);
     popup_->open(row, entries, kMemberPopupWidth, kit::RowPopup::Arrow::LEFT);
@@ -131,8 +130,7 @@ void ClanMenu::onClanRowTouch(const ClanListEntry& row, bool showsGreyJoin)
 {
     const int id = row.getId();
     const CLAN_MEMBERSHIP_MODE mode = row.getMemberShipMode();
-    std::vector<Entry> entries{
-        {"visit_button_label", [id] { dispatchEvent(messages::StartClanVisitFlowMessage{id}); }}};
+    std::vector<Entry> entries{kit::visitClanEntry(id)};
 
     const bool mayJoin = !world().hasClan();
     if (mode != CLAN_MEMBERSHIP_MODE::CONFIDENTIAL && (mayJoin || showsGreyJoin)) {

@@ -39,16 +39,16 @@ constexpr Size kStartButtonSize{220, 58};
 constexpr Size kClaimButtonSize{180, 58};
 constexpr kit::TextStyle kNotice = kit::plain(20, {106, 105, 84});
 
-// From the top of the scrolling content.
-constexpr Vec2 kSharePosition{0, -76};
+// From the top of the scrolling content. The first member peeps out below a share of one line, inviting to scroll.
+constexpr Vec2 kSharePosition{0, -56};
 constexpr float kShareScale = 0.92f;
-constexpr Vec2 kClaimLabelPosition{0, -40};
-constexpr Vec2 kClaimButtonPosition{0, -95};
-constexpr Vec2 kMembersTitlePosition{0, -165};
-constexpr Vec2 kMemberListPosition{240, -190};
+constexpr kit::QuestItemGrid::Layout kShareLayout{.pitch = {-79, 78}, .fontSize = 20};
+constexpr Vec2 kClaimLabelPosition{0, -24};
+constexpr Vec2 kClaimButtonPosition{0, -73};
+constexpr float kMemberListTop = -140;
+constexpr Vec2 kMembersTitleOffset{0, 19};
+constexpr float kMemberListRight = 240;
 constexpr float kRowPitch = 65;
-constexpr float kHeightWithOneRow = 275;
-constexpr float kHeightPerRow = 70;
 
 constexpr Vec2 kEggOffset{20, 0};
 constexpr float kFlashSeconds = 2;
@@ -134,16 +134,17 @@ void ClanQuestMenu::buildRunningParts(Node& frame)
     view_->setName("clan_quest_view");
     top_ = kit::group(view_->content());
 
-    const kit::QuestItemGrid::Layout items{.pitch = {-79, 78}, .fontSize = 20};
-    share_ = kit::place(*top_, create<QuestCard>(items, "clan_quest_submit_button", submitShare), kSharePosition);
+    share_ =
+        kit::place(*top_, create<QuestCard>(kShareLayout, "clan_quest_submit_button", submitShare), kSharePosition);
     share_->setScale(kShareScale);
     bottomTitle_ = kit::label(*top_, "", kNotice, kSharePosition);
     bottomTitle_->setName("clan_quest_notice");
     buildClaimButton();
 
-    kit::label(*top_, kit::text("clan_quest_members_participation"), kit::plain(23, {79, 79, 42}),
-               kMembersTitlePosition);
-    memberList_ = kit::group(*top_, kMemberListPosition);
+    members_ = kit::group(*top_);
+    kit::label(*members_, kit::text("clan_quest_members_participation"), kit::plain(23, {79, 79, 42}),
+               kMembersTitleOffset);
+    memberList_ = kit::group(*members_, {kMemberListRight, 0});
 }
 
 void ClanQuestMenu::buildClaimButton()
@@ -230,6 +231,19 @@ void ClanQuestMenu::showPanels()
     bottomTitle_->setText(clan.quest.items.empty() && world().isPartOfClanQuest()
                               ? kit::text("clan_quest_sent_title")
                               : kit::text("clan_quest_menu_not_participated_bottom_title"));
+    layOutContent();
+}
+
+void ClanQuestMenu::layOutContent()
+{
+    const std::size_t items = hasShare() ? world().getClanQuest().items.size() : 1;
+    const float growth = static_cast<float>((items - 1) / kShareLayout.columns) * QuestCard::kSize.height * kShareScale;
+    share_->setPosition(kSharePosition - Vec2(0, growth / 2));
+    members_->setPositionY(kMemberListTop - growth);
+
+    const auto rows = static_cast<float>(memberList_->children().size());
+    view_->setContentSize({kItemsArea.width, rows * kRowPitch - members_->position().y});
+    top_->setPosition({kItemsArea.width / 2, view_->contentSize().height});
 }
 
 void ClanQuestMenu::setList()
@@ -241,8 +255,6 @@ void ClanQuestMenu::setList()
         row->setName("clan_quest_member_" + std::to_string(member.playerId));
         row->setParameters(member.nickname, member.level, member.participation);
     }
-    view_->setContentSize({kItemsArea.width, kHeightWithOneRow + kHeightPerRow * std::max(rows - 1, 0.f)});
-    top_->setPosition({kItemsArea.width / 2, view_->contentSize().height});
 }
 
 bool ClanQuestMenu::updatePerSec()

@@ -27,6 +27,7 @@ private:
 
     void updateBackground();
     void showPanels();
+    void layOutContent();
     void setList();
     /// Whether there is still time to count.
     bool updatePerSec();
@@ -47,6 +48,7 @@ private:
     Node* eggNode_ = nullptr;
     Node* claimButton_ = nullptr;
     Label* eggCount_ = nullptr;
+    Node* members_ = nullptr; ///< The list with its heading.
     Node* memberList_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "display/ui/clan/ClanQuestSubmitList.h"
 
-#include "display/ui/kit/Text.h"
+#include "display/ui/kit/Names.h"
 
 namespace verdalune::display::ui {
 namespace {
@@ -40,7 +40,7 @@ constexpr StateLook kStates[] = {
 
 constexpr float kLevelX = -30;
 constexpr float kNameRight = -58;
-constexpr Size kNameRoom{255, 44};
+constexpr float kNameWidth = 255;
 constexpr float kStatusLeft = -420;
 constexpr float kStatePictureX = -450;
 
@@ -52,8 +52,7 @@ void ClanQuestSubmitList::setParameters(const std::string& nickname, int level, 
     removeAllChildren();
     const float y = -kit::sprite(*this, look.row.border, {}, kit::kTopRight)->size().height / 2;
     kit::caption(*kit::sprite(*this, look.row.levelIcon, {kLevelX, y}), std::to_string(level), look.row.level);
-    kit::fitInto(*kit::playerLabel(*this, nickname, kit::plain(20, look.row.name), {kNameRight, y}, kit::kRight),
-                 kNameRoom);
+    kit::nameLabel(*this, nickname, kit::plain(20, look.row.name), {kNameRight, y}, kNameWidth);
     kit::label(*this, kit::text(look.textId), kit::plain(16, kPale), {kStatusLeft, y}, kit::kLeft)->setName("status");
     kit::sprite(*this, look.picture, {kStatePictureX, y});
 }

@@ -5,6 +5,7 @@
 #include "display/ui/hud/HudClanFlag.h"
 #include "display/ui/hud/Progress.h"
 #include "display/ui/kit/Gauges.h"
+#include "display/ui/kit/Names.h"
 #include "display/ui/kit/TapGroup.h"
 #include "gameplay/WorldState.h"
 
@@ -110,8 +111,7 @@ void ClanHud::showNoClan()
 
 void ClanHud::showProgress(const std::string& name, const ClanProgress& progress)
 {
-    name_->setText(name);
-    kit::fitWidth(*name_, kNameWidth);
+    kit::showName(*name_, name, kNameWidth);
     level_->setText(std::to_string(progress.level));
     eggs_->setText(progress.count);
     fill_->setShare(progress.share);

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "display/ui/hud/Progress.h"
 #include "display/ui/kit/Gauges.h"
+#include "display/ui/kit/Names.h"
 
 namespace verdalune::display::ui {
 namespace {
@@ -18,12 +19,6 @@ constexpr Vec2 kLevelOffset{0, 15};
 constexpr kit::TextStyle nameStyle(float size)
 {
     return kit::outlined(size, 1.5f).withShadow(colors::kBlack, {0, -0.5f});
-}
-
-void showName(SystemLabel& label, const std::string& name)
-{
-    label.setText(name);
-    kit::fitWidth(label, kNameWidth);
 }
 
 } // namespace
@@ -63,12 +58,12 @@ void LevelBar::setLevelProgressbarPercentage(float fraction)
 
 void LevelBar::setPlayerName(const std::string& name)
 {
-    showName(*name_, name);
+    kit::showName(*name_, name, kNameWidth);
 }
 
 void LevelBar::setClanName(const std::string& name)
 {
-    showName(*clan_, name);
+    kit::showName(*clan_, name, kNameWidth);
 }
 
 } // namespace verdalune::display::ui

@@ -28,11 +28,11 @@ engine::EditBox* textField(Node& parent, Size size, Vec2 position, Vec2 anchor)
 }
 
 SearchBar::SearchBar(float fieldWidth, const std::function<void(const std::string&)>& search)
-    : field_(textField(*this, {fieldWidth, kSearchFieldHeight}, {}, kTopLeft))
 {
-    const auto submit = [this, search] { search(field_->text()); };
-    field_->setName("search_field");
-    field_->onReturn(submit);
+    engine::EditBox* field = textField(*this, {fieldWidth, kSearchFieldHeight}, {}, kTopLeft);
+    const auto submit = [field, search] { search(field->text()); };
+    field->setName("search_field");
+    field->onReturn(submit);
 
     auto* button = add<BlueButton>(text("search_button_label"));
     button->setName("search_button");

@@ -14,11 +14,6 @@ class SearchBar : public Node
 {
 public:
     SearchBar(float fieldWidth, const std::function<void(const std::string&)>& search);
-
-    engine::EditBox& field() const { return *field_; }
-
-private:
-    engine::EditBox* field_;
 };
 
 /// A box, about the origin, that shows one of several choices, between two arrows that go round them. The arrows are

@@ -12,6 +12,11 @@ RowPopup::Entry visitEntry(std::int64_t playerId)
     return {"visit_button_label", [playerId] { dispatchEvent(messages::StartVisitFlowMessage{playerId}); }};
 }
 
+RowPopup::Entry visitClanEntry(int clanId)
+{
+    return {"visit_button_label", [clanId] { dispatchEvent(messages::StartClanVisitFlowMessage{clanId}); }};
+}
+
 RowPopup::Entry addFriendEntry(std::int64_t playerId, Vec2 flashAt)
 {
     const auto addFriend = [playerId, flashAt] {

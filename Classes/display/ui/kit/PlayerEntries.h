@@ -4,12 +4,13 @@
 
 #include <cstdint>
 
-/// What the popup beside another player's row can offer.
+/// What the popup beside the row of another player or clan can offer.
 namespace verdalune::display::ui::kit {
 
 constexpr float kPlayerPopupWidth = 150;
 
 RowPopup::Entry visitEntry(std::int64_t playerId);
+RowPopup::Entry visitClanEntry(int clanId);
 /// Its outcome is flashed at a screen point; a refused request shows nothing.
 RowPopup::Entry addFriendEntry(std::int64_t playerId, Vec2 flashAt);
 

@@ -3,8 +3,8 @@
 #include "core/events/FarmStateEvents.h"
 #include "core/events/ResourceEvents.h"
 #include "data/GameData.h"
-#include "display/events/PopupMessages.h"
 #include "display/ui/kit/Lists.h"
+#include "display/ui/kit/ProductInfo.h"
 #include "display/ui/kit/TabStrip.h"
 #include "display/ui/kit/Touches.h"
 #include "display/ui/widgets/ReceivedProductsMenuSlot.h"
@@ -22,17 +22,10 @@ constexpr Vec2 kFirstCell{52, 55};
 constexpr Vec2 kCellPitch{85, 85};
 constexpr float kRowHeight = 90;
 constexpr float kTapSlop = 35;
-constexpr float kInfoBoxRise = 20;
 
 bool isKeptInSilo(data::GdProductType type)
 {
     return type == data::GdProductType::CROP || type == data::GdProductType::FRUIT;
-}
-
-void showInfo(const Node& cell, const std::string& productId)
-{
-    const Rect box = cell.cascadeBox();
-    dispatchEvent(messages::ShowProductInfoBoxMessage{productId, {box.centre().x, box.maxY() + kInfoBoxRise}});
 }
 
 } // namespace
@@ -66,9 +59,7 @@ Cell& ProductPicker::appendCell(Page& page, Choice choice)
                 chosenHandler_(Choice(page.choices.at(index)), cell);
         });
         if (layout_.showsInfoWhileHeld)
-            whileHeld(
-                cell, [&page, &cell, index] { showInfo(cell, page.choices.at(index).productId); },
-                [] { dispatchEvent(messages::HIDE_PRODUCT_INFO_BOX{}); });
+            showInfoWhileHeld(cell, [&page, index] { return page.choices.at(index).productId; });
     }
 
     Node& cell = *content.children()[index];

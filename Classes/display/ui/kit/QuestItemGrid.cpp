@@ -1,8 +1,7 @@
 #include "display/ui/kit/QuestItemGrid.h"
 
-#include "display/events/PopupMessages.h"
+#include "display/ui/kit/ProductInfo.h"
 #include "display/ui/kit/Resources.h"
-#include "display/ui/kit/Touches.h"
 #include "gameplay/WorldState.h"
 
 namespace verdalune::display::ui::kit {
@@ -12,7 +11,6 @@ constexpr Vec2 kIconOffset{0, 11};
 constexpr Vec2 kCountOffset{0, -24};
 constexpr float kIconScale = 0.85f;
 constexpr float kCountGap = 6;
-constexpr float kInfoBoxGap = 20;
 
 int held(const records::QuestItem& item)
 {
@@ -76,11 +74,7 @@ Label* QuestItemGrid::addCell(const std::string& productId, Vec2 position)
     Sprite* icon = productSprite(*cell, productId, kIconOffset);
     icon->setName(productId);
     icon->setScale(kIconScale);
-    const auto showInfo = [icon, productId] {
-        const Rect box = icon->cascadeBox();
-        dispatchEvent(messages::ShowProductInfoBoxMessage{productId, {box.centre().x, box.maxY() + kInfoBoxGap}});
-    };
-    whileHeld(*icon, showInfo, [] { dispatchEvent(messages::HIDE_PRODUCT_INFO_BOX{}); });
+    showInfoWhileHeld(*icon, [productId] { return productId; });
 
     Label* count = label(*cell, "", plain(layout_.fontSize), kCountOffset);
     count->setName("count");

@@ -46,7 +46,7 @@ QuestCard::QuestCard(const kit::QuestItemGrid::Layout& layout, const std::string
 
 void QuestCard::show(const std::vector<records::QuestItem>& items, int coinReward, int xpReward)
 {
-    const float rows = items.size() > columns_ ? 2 : 1;
+    const auto rows = static_cast<float>(std::max<std::size_t>(1, (items.size() + columns_ - 1) / columns_));
     inactiveBack_->setSize({kSize.width, kSize.height * rows});
     readyBack_->setSize({kReadySize.width, kReadySize.height + kSize.height * (rows - 1)});
     showReward(*coinReward_, coinReward);

@@ -1,6 +1,5 @@
 #include "display/ui/social/FeedList.h"
 
-#include "core/events/VisitMessages.h"
 #include "display/ui/kit/Lists.h"
 #include "display/ui/kit/Nodes.h"
 #include "display/ui/kit/PlayerEntries.h"
@@ -27,25 +26,19 @@ std::vector<kit::RowPopup::Entry> offersFor(const SocialFeedSlot& slot)
     const int clanId = slot.getClanId();
     if (WorldState::getInstance().hasClan() && WorldState::getInstance().getClanId() == clanId)
         return {};
-    return {{"visit_button_label", [clanId] { dispatchEvent(messages::StartClanVisitFlowMessage{clanId}); }}};
+    return {kit::visitClanEntry(clanId)};
 }
 
 } // namespace
 
-FeedList::FeedList(const Rect& area, SocialFeedSlot::Width width, kit::RowPopup* popup)
-    : view_(kit::scrollArea(*this, area)), width_(width), popup_(popup)
+FeedList::FeedList(const Rect& area, SocialFeedSlot::Width width, kit::RowPopup* popup) : popup_(popup)
 {
-    refill();
-}
-
-void FeedList::refill()
-{
-    view_->content().removeAllChildren();
+    ScrollView* view = kit::scrollArea(*this, area);
     for (const records::SocialFeedEntry& entry : WorldState::getInstance().getSocialFeed()) {
-        auto* slot = view_->content().add<SocialFeedSlot>(entry, width_);
+        auto* slot = view->content().add<SocialFeedSlot>(entry, width);
         kit::onRowTap(*slot, kTapSlop, [this, slot] { offerVisit(*slot); });
     }
-    kit::layOut(*view_, width_ == SocialFeedSlot::Width::COMPACT ? kCompactRows : kFullRows);
+    kit::layOut(*view, width == SocialFeedSlot::Width::COMPACT ? kCompactRows : kFullRows);
 }
 
 void FeedList::offerVisit(const SocialFeedSlot& slot)

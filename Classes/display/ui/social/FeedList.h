@@ -8,22 +8,17 @@ namespace kit {
 class RowPopup;
 }
 
-/// The feed as a scrolling list. A tap on an entry offers a visit to its player or its clan, unless that is the player
-/// themselves or their own clan.
+/// The present feed as a scrolling list. A tap on an entry offers a visit to its player or its clan, unless that is the
+/// player themselves or their own clan.
 class FeedList : public Node
 {
 public:
     /// The offers appear in `popup`, which belongs to the same menu.
     FeedList(const Rect& area, SocialFeedSlot::Width width, kit::RowPopup* popup);
 
-    /// Shows the feed as it is now.
-    void refill();
-
 private:
     void offerVisit(const SocialFeedSlot& slot);
 
-    ScrollView* view_;
-    SocialFeedSlot::Width width_;
     kit::RowPopup* popup_;
 };
 

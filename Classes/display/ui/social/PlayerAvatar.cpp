@@ -3,8 +3,8 @@
 #include "NolvAssert.h"
 #include "core/events/ResourceEvents.h"
 #include "data/GameData.h"
+#include "display/ui/kit/Names.h"
 #include "display/ui/kit/Resources.h"
-#include "display/ui/kit/Text.h"
 #include "engine/scene/SpriteBatch.h"
 #include "gameplay/WorldState.h"
 #include "utils/plexoutils.h"
@@ -33,7 +33,6 @@ constexpr Layout kLayouts[] = {
 };
 
 constexpr float kNameY = 20;
-constexpr float kNameHeight = 44;
 constexpr float kCountY = -15;
 constexpr float kCountGap = 4;
 constexpr float kRankX = 280;
@@ -72,6 +71,7 @@ PlayerAvatar::PlayerAvatar(TYPE type) : nameWidth_(kLayouts[type].nameWidth)
     name_ = kit::playerLabel(*this, kit::rawText("sample_player_name"),
                              kit::outlined(23, 2).withShadow(colors::kBlack, {0, -1}), {layout.nameRight, kNameY},
                              kit::kRight);
+    name_->setName("nickname");
     level_ = addCount("ui/xp_icon_small.png", layout.nameRight);
 
     if (type == LIST_ROW)
@@ -186,8 +186,7 @@ void PlayerAvatar::setSticker(int id)
 
 void PlayerAvatar::setPlayerName(const std::string& name)
 {
-    name_->setText(name);
-    kit::fitInto(*name_, {nameWidth_, kNameHeight});
+    kit::showName(*name_, name, nameWidth_);
 }
 
 void PlayerAvatar::setLevel(int level)

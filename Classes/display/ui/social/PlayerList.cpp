@@ -5,14 +5,9 @@
 #include "net/ServerBridge.h"
 
 namespace verdalune::display::ui {
-namespace {
 
-constexpr float kTapSlop = 20;
-
-} // namespace
-
-PlayerList::PlayerList(const Rect& area, float minimumHeight, TapHandler onTapped)
-    : view_(kit::scrollArea(*this, area)), minimumHeight_(minimumHeight), tappedHandler_(std::move(onTapped))
+PlayerList::PlayerList(const Layout& layout, TapHandler onTapped)
+    : layout_(layout), view_(kit::scrollArea(*this, layout.area)), tappedHandler_(std::move(onTapped))
 {
 }
 
@@ -26,13 +21,16 @@ PlayerAvatar& PlayerList::addRow(std::int64_t playerId)
     auto* row = view_->content().add<PlayerAvatar>(PlayerAvatar::LIST_ROW);
     row->setName("player_" + std::to_string(playerId));
     if (playerId != net::ServerBridge::getInstance().getPlayerId())
-        kit::onRowTap(*row, kTapSlop, [this, row, playerId] { tappedHandler_(*row, playerId); });
+        kit::onRowTap(*row, layout_.tapSlop, [this, row, playerId] { tappedHandler_(*row, playerId); });
     return *row;
 }
 
 void PlayerList::arrange()
 {
-    kit::layOut(*view_, {.first = {310, 60}, .pitch = {0, 105}, .rowHeight = 110, .minimumHeight = minimumHeight_});
+    kit::layOut(*view_, {.first = {layout_.area.width / 2, 60},
+                         .pitch = {0, 105},
+                         .rowHeight = 110,
+                         .minimumHeight = layout_.minimumHeight});
 }
 
 } // namespace verdalune::display::ui

@@ -12,30 +12,44 @@ class PlayerList : public Node
 public:
     using TapHandler = std::function<void(const Node& row, std::int64_t playerId)>;
 
-    PlayerList(const Rect& area, float minimumHeight, TapHandler onTapped);
+    struct Layout
+    {
+        Rect area;
+        float minimumHeight = 0;
+        float tapSlop = 20;
+    };
 
-    /// Replaces the rows by friends, search results or the leaderboard, whose entries also show their rank.
-    template <class Entry>
-    void show(const std::vector<Entry>& entries)
+    PlayerList(const Layout& layout, TapHandler onTapped);
+
+    /// Replaces the rows. `finish(row, entry)` adds what only this kind of entry has, such as a rank or a role.
+    template <class Entry, class Finish>
+    void show(const std::vector<Entry>& entries, Finish finish)
     {
         clear();
         for (const Entry& entry : entries) {
             PlayerAvatar& row = addRow(entry.playerId);
             row.setParams(entry.avatar.backgroundId, entry.avatar.colorId, entry.avatar.foregroundId, entry.nickname,
                           entry.level, entry.reputation, entry.specialty, "");
-            if constexpr (std::is_same_v<Entry, records::leaderboeardEntry>)
-                row.setRank(entry.rank, entry.rankChange);
+            finish(row, entry);
         }
         arrange();
     }
+
+    template <class Entry>
+    void show(const std::vector<Entry>& entries)
+    {
+        show(entries, [](PlayerAvatar&, const Entry&) {});
+    }
+
+    ScrollView& view() const { return *view_; }
 
 private:
     void clear();
     PlayerAvatar& addRow(std::int64_t playerId);
     void arrange();
 
+    Layout layout_;
     ScrollView* view_;
-    float minimumHeight_;
     TapHandler tappedHandler_;
 };
 

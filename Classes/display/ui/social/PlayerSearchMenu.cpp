@@ -15,8 +15,7 @@ namespace {
 constexpr std::size_t kShortestPhrase = 4; // in letters
 constexpr int kFirstPage = 1;
 
-constexpr Rect kListArea{45, -557, 620, 404};
-constexpr float kShortestList = 405;
+constexpr PlayerList::Layout kList{.area = {45, -557, 620, 404}, .minimumHeight = 405};
 constexpr float kSearchLineY = -110;
 constexpr float kFieldWidth = 370;
 
@@ -46,7 +45,7 @@ bool PlayerSearchMenu::init()
                {185, kSearchLineY + 15});
 
     auto* popup = add<kit::RowPopup>();
-    results_ = frame->add<PlayerList>(kListArea, kShortestList, [popup](const Node& row, std::int64_t playerId) {
+    results_ = frame->add<PlayerList>(kList, [popup](const Node& row, std::int64_t playerId) {
         popup->open(row, kit::visitOrAddFriend(playerId, kit::centreOf(row)), kit::kPlayerPopupWidth,
                     kit::RowPopup::Arrow::LEFT);
     });

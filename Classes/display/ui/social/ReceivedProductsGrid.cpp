@@ -2,9 +2,8 @@
 
 #include "core/events/ResourceEvents.h"
 #include "data/GameData.h"
-#include "display/events/PopupMessages.h"
 #include "display/ui/kit/Lists.h"
-#include "display/ui/kit/Touches.h"
+#include "display/ui/kit/ProductInfo.h"
 #include "display/ui/widgets/ReceivedProductsMenuSlot.h"
 #include "gameplay/WorldState.h"
 
@@ -12,16 +11,6 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr kit::Grid kGrid{.first = {45.5f, 43}, .pitch = {88, 88}, .columns = 7, .rowHeight = 90, .minimumHeight = 330};
-constexpr float kInfoBoxGap = 20;
-
-void showInfoBox(ReceivedProductsMenuSlot& slot)
-{
-    if (!slot.showsProduct())
-        return;
-    const Rect box = slot.cascadeBox();
-    dispatchEvent(
-        messages::ShowProductInfoBoxMessage{slot.getIcon().productId, {box.centre().x, box.maxY() + kInfoBoxGap}});
-}
 
 } // namespace
 
@@ -38,8 +27,7 @@ ReceivedProductsGrid::ReceivedProductsGrid(const Rect& area)
 void ReceivedProductsGrid::addSlot(Node& parent)
 {
     auto* slot = parent.add<ReceivedProductsMenuSlot>();
-    kit::whileHeld(
-        *slot, [slot] { showInfoBox(*slot); }, [] { dispatchEvent(messages::HIDE_PRODUCT_INFO_BOX{}); });
+    kit::showInfoWhileHeld(*slot, [slot] { return slot->showsProduct() ? slot->getIcon().productId : ""; });
     slots_.push_back(slot);
 }
 

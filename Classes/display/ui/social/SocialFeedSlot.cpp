@@ -2,7 +2,7 @@
 
 #include "data/GameData.h"
 #include "display/ui/clan/ClanFlag.h"
-#include "display/ui/kit/Text.h"
+#include "display/ui/kit/Names.h"
 #include "display/ui/social/PlayerAvatar.h"
 #include "utils/commonutils.h"
 
@@ -16,12 +16,12 @@ struct Look
     float width;
     kit::TextStyle name;
     kit::TextStyle action;
-    Size nameRoom;
+    float nameWidth;
 };
 
 constexpr Color kActionColor{59, 54, 42};
-constexpr Look kFull{600, kit::plain(23).alignedRight(), kit::plain(20, kActionColor), {220, 40}};
-constexpr Look kCompact{488, kit::plain(18).alignedRight(), kit::plain(18, kActionColor), {160, 34}};
+constexpr Look kFull{600, kit::plain(23), kit::plain(20, kActionColor), 220};
+constexpr Look kCompact{488, kit::plain(18), kit::plain(18, kActionColor), 160};
 
 constexpr float kHeight = 90;
 constexpr float kMargin = 8;
@@ -99,17 +99,15 @@ float SocialFeedSlot::addClan(float right)
 
     const Look& look = lookOf(width_);
     const float start = right - flagWidth - kGap;
-    kit::fitInto(*kit::playerLabel(*this, entry_.clanName, look.name, {start, kClanLineY}, kit::kRight),
-                 {look.width / 2, look.nameRoom.height});
+    kit::nameLabel(*this, entry_.clanName, look.name, {start, kClanLineY}, look.width / 2);
     return start;
 }
 
 void SocialFeedSlot::addSentence(Vec2 start, float left)
 {
     const Look& look = lookOf(width_);
-    Node* name = kit::playerLabel(*this, entry_.nickname, look.name, start, kit::kRight);
+    Node* name = kit::nameLabel(*this, entry_.nickname, look.name, start, look.nameWidth);
     name->setName("nickname");
-    kit::fitInto(*name, look.nameRoom);
 
     const float actionRight = name->boundingBox().x - kGap;
     Node* action = kit::label(*this, actionText(entry_), look.action, {actionRight, start.y}, kit::kRight);

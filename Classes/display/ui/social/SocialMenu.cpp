@@ -18,12 +18,13 @@
 #include "display/ui/social/SocialMenuMessageSlot.h"
 #include "engine/storage/KeyValueStore.h"
 #include "gameplay/Gameplay.h"
-#include "gameplay/WorldState.h"
+#include "gameplay/RuleContext.h"
 #include "utils/commonutils.h"
 
 namespace verdalune::display::ui {
 namespace {
 
+using gameplay::rules::world;
 using Arrow = kit::RowPopup::Arrow;
 
 constexpr const char* kReadTimeKey = "GlobalMessagesReadTime";
@@ -42,11 +43,6 @@ enum Depth
     CHOSEN_SIDE_TAB,
     POPUP,
 };
-
-gameplay::WorldState& world()
-{
-    return gameplay::WorldState::getInstance();
-}
 
 int countUnreadMessages()
 {
@@ -173,7 +169,8 @@ Node* SocialMenu::addSocialPage(Node& frame)
 
 Node* SocialMenu::addFriends(Node& page)
 {
-    auto* list = page.add<PlayerList>(kListArea, kShortestList, [this](const Node& row, std::int64_t playerId) {
+    const PlayerList::Layout layout{kListArea, kShortestList};
+    auto* list = page.add<PlayerList>(layout, [this](const Node& row, std::int64_t playerId) {
         const auto remove = [playerId] { gameplay::Gameplay::getInstance().removeFriend(playerId); };
         popup_->open(row, {kit::visitEntry(playerId), {"remove_friend_label", remove}}, kit::kPlayerPopupWidth,
                      Arrow::LEFT);
@@ -184,10 +181,13 @@ Node* SocialMenu::addFriends(Node& page)
 
 Node* SocialMenu::addLeaderboard(Node& page)
 {
-    auto* list = page.add<PlayerList>(kListArea, 0.f, [this](const Node& row, std::int64_t playerId) {
+    auto* list = page.add<PlayerList>(PlayerList::Layout{kListArea}, [this](const Node& row, std::int64_t playerId) {
         popup_->open(row, kit::visitOrAddFriend(playerId, kit::centreOf(row)), kit::kPlayerPopupWidth, Arrow::LEFT);
     });
-    addListener<events::LEADERBOARD_CHANGED>([list] { list->show(world().getLeaderboard()); });
+    addListener<events::LEADERBOARD_CHANGED>([list] {
+        list->show(world().getLeaderboard(),
+                   [](PlayerAvatar& row, const auto& entry) { row.setRank(entry.rank, entry.rankChange); });
+    });
     return list;
 }
 

@@ -2,7 +2,7 @@
 
 #include "display/ui/clan/ClanRoles.h"
 #include "display/ui/clan/chat/DonationSlot.h"
-#include "display/ui/kit/Text.h"
+#include "display/ui/kit/Names.h"
 #include "gameplay/Gameplay.h"
 #include "gameplay/WorldState.h"
 #include "gameplay/events/ClanChatMessages.h"
@@ -14,8 +14,8 @@ namespace {
 constexpr float kHeaderY = -22;
 constexpr float kBadgeRight = -8;
 constexpr float kNameRight = -45;
-constexpr Size kNameRoom{175, 32};
-constexpr kit::TextStyle kNameText = kit::plain(18, {12, 110, 120}).alignedRight();
+constexpr float kNameWidth = 175;
+constexpr kit::TextStyle kNameText = kit::plain(18, {12, 110, 120});
 constexpr float kTimeLeft = -292;
 
 constexpr float kBodyTop = -42;
@@ -33,6 +33,7 @@ constexpr Vec2 kDonationFrameCorner{-10, -44};
 constexpr Size kPleaBoxSize{260, 44};
 constexpr float kPleaBoxY = 137;
 constexpr Size kPleaRoom{244, 36};
+constexpr float kLongestPlea = 430; ///< What two lines hold when they break between words.
 constexpr Vec2 kFirstSlot{10, 22};
 constexpr Vec2 kFirstSlotAboveButton{10, 38};
 constexpr float kSlotPitch = 90;
@@ -64,10 +65,8 @@ void ClanChatMessage::addHeader()
     if (!badge.empty() && entry_.type != Kind::JOIN_REQUEST)
         kit::sprite(*this, badge, {kBadgeRight, kHeaderY}, kit::kRight)->setName("role_badge");
 
-    Node* name = kit::playerLabel(*this, entry_.name.empty() ? "------" : entry_.name, kNameText,
-                                  {kNameRight, kHeaderY}, kit::kRight);
-    name->setName("sender");
-    kit::fitInto(*name, kNameRoom);
+    const std::string name = entry_.name.empty() ? "------" : entry_.name;
+    kit::nameLabel(*this, name, kNameText, {kNameRight, kHeaderY}, kNameWidth)->setName("sender");
 
     kit::label(*this, utils::StringUtils::convertTime(entry_.time), kit::plain(14, {150, 134, 104}),
                {kTimeLeft, kHeaderY}, kit::kLeft);
@@ -125,9 +124,10 @@ float ClanChatMessage::addDonationRequest()
         kit::plate(*this, "ui/chat_menu_donate_back.png", kDonationFrameSize, kDonationFrameCorner, kit::kTopRight);
     Node* box = kit::plate(*frame, "ui/chat_menu_donate_top_text_box_back.png", kPleaBoxSize,
                            {kDonationFrameSize.width / 2, kPleaBoxY});
-    SystemLabel* plea = kit::playerLabel(*box, entry_.text, kit::plain(14, {89, 70, 27}).alignedRight(),
+    SystemLabel* plea = kit::playerLabel(*box, "", kit::plain(14, {89, 70, 27}).alignedRight(),
                                          kit::middleOf(*box) + Vec2(kPleaRoom.width / 2, 0), kit::kRight);
     plea->setName("text");
+    kit::showName(*plea, entry_.text, kLongestPlea);
     plea->setLineHeight(kPleaRoom.height / 2);
     plea->setWrapWidth(kPleaRoom.width);
     kit::fitInto(*plea, kPleaRoom);

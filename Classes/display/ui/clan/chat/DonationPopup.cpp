@@ -47,10 +47,13 @@ void DonationPopup::cancel()
 
 void DonationPopup::scaleBetween(float from, float to, float seconds, engine::Ease curve)
 {
-    const auto scaleAboutMiddle = [this](float scale) {
-        const Vec2 middle{std::floor((kit::screenWidth() - kWidthOfChat) / 2), kit::screenCentre().y};
-        setScale(scale);
-        setPosition(middle - background()->boundingBox().centre() * scale);
+    const float room = kit::screenWidth() - kWidthOfChat;
+    const Rect back = background()->boundingBox();
+    const Vec2 middle{std::floor(room / 2), kit::screenCentre().y};
+    // On a narrow screen the window stays as small as the room beside the chat.
+    const auto scaleAboutMiddle = [=, this, fullScale = std::min(1.f, room / back.width)](float share) {
+        setScale(share * fullScale);
+        setPosition(middle - back.centre() * share * fullScale);
     };
     stopAllActions();
     scaleAboutMiddle(from);

@@ -103,8 +103,7 @@ void DonationRequestButton::tapped()
 void DonationRequestButton::offerSkip()
 {
     const auto skip = [](bool paidByAdvert) {
-        if (secondsOfCoolDownLeft() > 0)
-            gameplay::Gameplay::getInstance().skipDonationCoolDownTime(paidByAdvert);
+        gameplay::Gameplay::getInstance().skipDonationCoolDownTime(paidByAdvert);
     };
     const auto onSkipCoolDownTime = [button = WeakRef<DonationRequestButton>(this)] {
         if (button)
