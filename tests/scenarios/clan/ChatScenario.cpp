@@ -1,8 +1,8 @@
-#include "ChatFixture.h"
 #include "core/events/MenuMessages.h"
 #include "display/events/PopupMessages.h"
 #include "engine/widgets/EditBox.h"
 #include "gameplay/events/ClanChatMessages.h"
+#include "scenarios/clan/ChatFixture.h"
 
 namespace {
 

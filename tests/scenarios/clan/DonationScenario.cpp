@@ -1,7 +1,7 @@
-#include "ChatFixture.h"
 #include "data/GameData.h"
 #include "display/events/PopupMessages.h"
 #include "display/ui/clan/chat/DonationSlot.h"
+#include "scenarios/clan/ChatFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenarios/TutorialPlayer.h"
+#include "scenarios/tutorial/TutorialPlayer.h"
 
 #include <stdexcept>
 

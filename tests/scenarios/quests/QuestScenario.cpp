@@ -1,4 +1,3 @@
-#include "QuestBoardFixture.h"
 #include "core/events/EffectMessages.h"
 #include "core/events/MenuMessages.h"
 #include "core/events/QuestStateEvents.h"
@@ -7,6 +6,7 @@
 #include "display/ui/quests/LevelUpPopup.h"
 #include "engine/widgets/ScrollView.h"
 #include "gameplay/Gameplay.h"
+#include "scenarios/quests/QuestBoardFixture.h"
 
 namespace {
 

@@ -14,7 +14,8 @@ struct ConsoleScenario : support::GameScenario
 
 TEST_F(ConsoleScenario, AToolDrivesTheGameOverAWebSocketAndIsGreetedAgainAfterARestart)
 {
-    support::NodePeer tool("tests/scenarios/console-peer.js", {"showFps( true )", R"(save("slot-a"))", "reset(0)"});
+    support::NodePeer tool("tests/scenarios/shell/console-peer.js",
+                           {"showFps( true )", R"(save("slot-a"))", "reset(0)"});
     configure = [&](core::Config& config) { config.consoleAddress = tool.address(); };
     startLocally();
 

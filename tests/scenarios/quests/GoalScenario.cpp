@@ -1,4 +1,3 @@
-#include "QuestBoardFixture.h"
 #include "core/events/MenuMessages.h"
 #include "data/GameData.h"
 #include "display/events/PopupMessages.h"
@@ -6,6 +5,7 @@
 #include "display/ui/quests/AchievementSlot.h"
 #include "display/ui/quests/DailyAchievmentSlot.h"
 #include "display/ui/social/PlayerAvatar.h"
+#include "scenarios/quests/QuestBoardFixture.h"
 
 namespace {
 

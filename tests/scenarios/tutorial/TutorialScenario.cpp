@@ -1,7 +1,7 @@
 #include "core/events/MenuMessages.h"
 #include "display/ui/widgets/YesNoDialog.h"
 #include "engine/widgets/EditBox.h"
-#include "scenarios/TutorialPlayer.h"
+#include "scenarios/tutorial/TutorialPlayer.h"
 
 #include <random>
 

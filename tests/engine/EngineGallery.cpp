@@ -13,14 +13,15 @@ namespace {
 constexpr Color kGrass{104, 160, 62};
 constexpr Color kInk{50, 50, 40};
 constexpr const char* kGreeting = "به مزرعه‌ی گندم خوش آمدید! 125 سکه";
-constexpr const char* kChatLine = "سلام Ali! امروز ۱۲ تا نان (تازه) در مزرعه‌ی Green Farm پختیم و همه را "
-                                  "به "
-                                  "بازار "
-                                  "بردیم.";
+constexpr const char* kChatLine =
+    "سلام Ali! امروز ۱۲ تا نان (تازه) در مزرعه‌ی Green Farm پختیم و همه را "
+    "به "
+    "بازار "
+    "بردیم.";
 constexpr const char* kPanel = "ui/text_entry_back.png";
 
 /// One picture of everything that the engine can draw, for the gallery.
-class EngineShowcase : public support::StageTest
+class EngineGallery : public support::StageTest
 {
 protected:
     void showOutlined(TextNode& label, Vec2 position)
@@ -63,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(EngineShowcase, DrawsEveryKindOfNodeTogether)
+TEST_F(EngineGallery, DrawsEveryKindOfNodeTogether)
 {
     scene.add<ColorLayer>(kGrass);
     const std::string shaped = verdalune::core::zqpersian::ConvertToRepresentationFrom(kGreeting);
