@@ -21,6 +21,7 @@ using utils::commonutils::getTimeStamp;
 
 namespace {
 
+constexpr float kMenuGrowingSeconds = 0.4f;
 constexpr float kConfirmSeconds = 2;
 /// A lesson cannot be dismissed until more whole seconds than this have passed.
 constexpr int kLeastLessonSeconds = 2;
@@ -53,6 +54,18 @@ void allowOnly(
     };
 }
 
+/// The target's menu may still be growing from nothing, so the hint keeps up with it for a moment.
+void pointAt(StepContext& step, const Node& target, MenuStep::Side side)
+{
+    const auto place = [&hint = step.hint(), node = WeakRef<const Node>(&target), side](float) {
+        const Rect box = node ? node->cascadeBox() : Rect();
+        if (!box.isEmpty())
+            side == MenuStep::Side::ABOVE ? hint.showAbove(box) : hint.showAboveRight(box);
+    };
+    place(0);
+    step.props().add<Node>()->runAction(act::tween(kMenuGrowingSeconds, 0, 1, place));
+}
+
 std::size_t sownGardens()
 {
     return WorldState::getInstance().getProcessingResources().size();
@@ -78,8 +91,8 @@ void MenuStep::operator()(StepContext& step) const
     const Node* target = step.getNodeByName(nodeName);
     if (!target)
         return step.fail();
-    ui::TutorialHint& hint = step.say(textKey);
-    side == Side::ABOVE ? hint.showAbove(target->cascadeBox()) : hint.showAboveRight(target->cascadeBox());
+    step.say(textKey);
+    pointAt(step, *target, side);
 
     allowOnly(step, nodeName);
     switch (until) {

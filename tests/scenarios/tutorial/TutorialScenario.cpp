@@ -245,6 +245,18 @@ TEST_F(TutorialScenario, APatientPlayerSpendsNoRainbow)
     EXPECT_EQ(world().getRainbow(), 10);
 }
 
+TEST_F(TutorialScenario, TheArrowFindsAMenuThatOpensOnASlowFrame)
+{
+    begin();
+    playUntil(44);
+    const Vec2 mill = aim();
+    player.press(mill);
+    input().touchEnded(0, mill);
+    stage.step(0.15f);
+    ASSERT_EQ(stepAfterALook(), 45);
+    EXPECT_TRUE(stage.find("factory_menu_chicken_feed_icon")->cascadeBox().contains(aim()));
+}
+
 TEST_F(TutorialScenario, WheatHiddenBehindTheBakeryCanStillBeReaped)
 {
     bakerySite = {-7, 182};

@@ -10,6 +10,7 @@ namespace {
 constexpr Vec2 kArrowTip{0.14f, 0};
 constexpr float kPanelGap = 50;
 constexpr float kBlinkSeconds = 0.5f;
+constexpr int kDimmedOpacity = 170;
 
 } // namespace
 
@@ -18,7 +19,8 @@ bool TutorialHint::init()
     panel_ = add<TutorialDescriptionPanel>();
     flash_ = kit::sprite(*this, "ui/flash.png", {}, kArrowTip);
     flash_->setName("tutorial_arrow");
-    flash_->runAction(act::forever(act::sequence({act::fadeTo(kBlinkSeconds, 100), act::fadeTo(kBlinkSeconds, 255)})));
+    flash_->runAction(
+        act::forever(act::sequence({act::fadeTo(kBlinkSeconds, kDimmedOpacity), act::fadeTo(kBlinkSeconds, 255)})));
     setVisible(false);
     scheduleUpdate();
     return true;
