@@ -319,6 +319,7 @@ void ApplicationShell::restartGame()
     GameScene::resetViewServices();
     Game::getInstance().reset();
     net::ServerBridge::getInstance().reset();
+    SocketConnectionManager::getInstance().reset();
     connectConsole();
     eventsLog.clear();
 

@@ -43,8 +43,14 @@ SocketConnectionManager& SocketConnectionManager::getInstance()
 
 void SocketConnectionManager::init()
 {
-    timers_->cancelAll();
+    reset();
     establishSocketConnection();
+}
+
+void SocketConnectionManager::reset()
+{
+    timers_->cancelAll();
+    client_.reset();
 }
 
 // Replacing or dropping the client closes it, and a closed client calls no handler.

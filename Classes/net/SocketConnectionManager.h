@@ -24,6 +24,8 @@ public:
 
     /// Called after every login. Closes the connection of the last one and opens another.
     void init();
+    /// Closes the connection until the next login, which brings whatever is missed meanwhile.
+    void reset();
 
     /// Sends a chat line to the own clan. Without a connection it is lost.
     void emitSocketMessage(const verdalune::utils::JsonObject& content);

@@ -67,6 +67,7 @@ bool Gameplay::plantCrop(std::string cropId, unsigned gardenId, bool useVideoAd,
         server().plantCrop(cropId, gardenId, useVideoAd, adoptTime);
     else if (online())
         server().plantCrop(cropId, gardenId, seed, adoptTime);
+    notifications().setProductReadyNotification();
     notifications().setCropExpiredNotification();
     return true;
 }
@@ -83,6 +84,7 @@ bool Gameplay::harvestCrop(unsigned gardenId)
     dispatchEvent(DAILY_MISSION_ACCOMPLISHED{data::daily_missions::kHarvestCrop});
     if (online())
         server().harvest(gardenId);
+    notifications().setProductReadyNotification();
     notifications().setCropExpiredNotification();
     return true;
 }

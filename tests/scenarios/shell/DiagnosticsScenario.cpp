@@ -1,8 +1,11 @@
 #include "ErrorScene.h"
 #include "NolvAssert.h"
 #include "core/events/LifecycleEvents.h"
+#include "core/events/ServerEvents.h"
+#include "core/events/ViewMessages.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/text/Label.h"
+#include "net/ServerBridge.h"
 #include "support/GameScenario.h"
 #include "utils/ScreenLog.h"
 
@@ -75,6 +78,25 @@ TEST_F(DiagnosticsScenario, AnAssertionBeforeTheLoginIsReportedOnceAndItsSceneSt
     wait(3);
     EXPECT_EQ(server.requests(kLogServer).size(), 1u);
     EXPECT_TRUE(dynamic_cast<ErrorScene*>(&stage.scene()));
+}
+
+TEST_F(DiagnosticsScenario, NothingOfTheFarmsViewsOutlivesItsSceneUnderTheErrorScene)
+{
+    using QueueLength = core_events::ServerRequestQueueLengthChangedEvent;
+    const auto listeners = [] {
+        return std::pair{EventChannel<QueueLength>::getHandlers().size(),
+                         EventChannel<gameplay_messages::ShowYesNoDialogMessage>::getHandlers().size()};
+    };
+    const auto before = listeners();
+    start();
+    ASSERT_NE(listeners(), before);
+    fail();
+    EXPECT_EQ(listeners(), before);
+
+    bool answered = false;
+    net::ServerBridge::getInstance().getCurrentQuests([&answered](const auto&) { answered = true; });
+    settle();
+    EXPECT_TRUE(answered && dynamic_cast<ErrorScene*>(&stage.scene()));
 }
 
 TEST_F(DiagnosticsScenario, WithoutTheErrorScreenAnAssertionRestartsTheGame)

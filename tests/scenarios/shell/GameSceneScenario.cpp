@@ -1,5 +1,6 @@
 #include "Game.h"
 #include "core/SoundManager.h"
+#include "core/events/FarmStateEvents.h"
 #include "core/events/ViewMessages.h"
 #include "data/GameData.h"
 #include "data/StringsData.h"
@@ -89,6 +90,16 @@ TEST_F(GameSceneScenario, FramesDriveTheClockAndDeferNotificationsEveryFiveMinut
     EXPECT_EQ(device.callsOf("deferNotifications").size(), 2u);
 }
 
+TEST_F(GameSceneScenario, AFactoryThatFinishesUntouchedIsNoticedOnce)
+{
+    start("grown", R"({"emptyLand":true, "buildings":[{"id":"item_factory_dairy", "x":-3, "y":179, "builtAgo":0}]})");
+    wait(2);
+    const support::EventRecorder<gameplay_events::BuildingStateChangedEvent> changes;
+    wait(data::GameData::getInstance().getItem("item_factory_dairy")->buildTime);
+    wait(2);
+    EXPECT_EQ(changes.count(), 1);
+}
+
 TEST_F(GameSceneScenario, RemindersFollowTheEarliestWaitOfTheirKind)
 {
     start("grown", R"({"emptyLand":true, "buildings":[
@@ -100,20 +111,23 @@ TEST_F(GameSceneScenario, RemindersFollowTheEarliestWaitOfTheirKind)
         return ElementsAre(testing::AllOf(testing::Le(seconds), testing::Ge(seconds - 2)));
     };
     EXPECT_THAT(reminders("return_to_game"), ElementsAre(3 * kDay));
-    EXPECT_THAT(reminders("product_ready"),
-                near(catalogue.getFactoryProduct("factory_bakery_product_bread")->processTime));
+    const int breadTime = catalogue.getFactoryProduct("factory_bakery_product_bread")->processTime;
+    EXPECT_THAT(reminders("product_ready"), near(breadTime));
     EXPECT_THAT(reminders("factory_ready"), near(catalogue.getItem("item_factory_dairy")->buildTime));
     EXPECT_THAT(reminders("crop_is_about_to_expire"), ElementsAre());
 
     gameplay::Gameplay& game = gameplay::Gameplay::getInstance();
     const data::GdCrop& wheat = *catalogue.getCrop("crop_wheat");
     game.plantCrop(wheat.id, firstOf("item_special_garden"));
-    core::LocalNotificationManager::getInstance().setProductReadyNotification();
     EXPECT_THAT(reminders("product_ready"), ElementsAre(wheat.growTime));
     EXPECT_THAT(reminders("crop_is_about_to_expire"), ElementsAre(wheat.growTime + wheat.decayTime - 30 * kMinute));
 
     game.startMinePlan(catalogue.getMinePlans()[0].id);
     EXPECT_THAT(reminders("mining_finished"), ElementsAre(catalogue.getMinePlans()[0].duration));
+
+    wait(wheat.growTime);
+    game.harvestCrop(firstOf("item_special_garden"));
+    EXPECT_THAT(reminders("product_ready"), near(breadTime - wheat.growTime));
 }
 
 TEST_F(GameSceneScenario, AQuestCoolDownOfFourSecondsIsNotWorthAReminder)
@@ -161,6 +175,31 @@ TEST_F(GameSceneScenario, VolumesAreRestoredAndEachKindOfBuildingHasItsSound)
     EXPECT_EQ(soundOf(firstOf("item_animal_shelter_cowshed")), "sfx/25 Select CowShed.ogg");
     EXPECT_EQ(soundOf(ofKind.at(data::GD_ITEM_TYPE::TREE)), "sfx/27 Select Tree.ogg");
     EXPECT_EQ(soundOf(ofKind.at(data::GD_ITEM_TYPE::PROP)), "sfx/1 Select Hud Button.ogg");
+}
+
+TEST_F(GameSceneScenario, FarmWorkAndMenusAreHeardOnceEvenAfterARestart)
+{
+    start("young", R"({"emptyLand":true, "stock":{"crop_wheat":1},
+                       "buildings":[{"id":"item_special_garden", "x":-4, "y":186}]})");
+    const auto heard = [this] { return std::exchange(sounds, {}); };
+    restart();
+    EXPECT_THAT(heard(), ElementsAre("sfx/bgm.mp3", "sfx/bgm.mp3"));
+
+    player.tap("specialty_menu_button");
+    EXPECT_THAT(heard(), ElementsAre("sfx/28 select menu items.ogg"));
+    wait(1);
+    player.tap("close_button");
+    EXPECT_THAT(heard(), ElementsAre("sfx/32 Close_Back Hud.ogg"));
+
+    gameplay::Gameplay& game = gameplay::Gameplay::getInstance();
+    game.plantCrop("crop_wheat", firstOf("item_special_garden"));
+    EXPECT_THAT(heard(), ElementsAre("sfx/31 Plant seed.ogg"));
+    wait(kHour);
+    game.harvestCrop(firstOf("item_special_garden"));
+    EXPECT_THAT(heard(), ElementsAre("sfx/30 harvest.ogg"));
+    world().AddXp(data::GameData::getInstance().getLevelXps().at(world().getLevel() - 1) -
+                  static_cast<int>(world().getXp()));
+    EXPECT_THAT(heard(), ElementsAre("sfx/35 Level up.ogg"));
 }
 
 } // namespace

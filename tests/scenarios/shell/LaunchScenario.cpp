@@ -4,6 +4,7 @@
 #include "core/events/LifecycleEvents.h"
 #include "display/SplashScene.h"
 #include "engine/storage/Files.h"
+#include "gameplay/Gameplay.h"
 #include "net/RestHelpers.h"
 #include "support/GameScenario.h"
 #include "utils/commonutils.h"
@@ -163,6 +164,32 @@ TEST_F(LaunchScenario, AFailedLoginAfterARestartIsShownOnASplashScene)
     }
     EXPECT_THAT(dialogs, ElementsAre("maintenance", "no login"));
     EXPECT_EQ(takeRestarts(), 2);
+}
+
+TEST_F(LaunchScenario, NewsOfAJoinRequestDoesNotReachAFarmThatARestartHasEmptied)
+{
+    start();
+    const auto leader = addPlayer("young", R"({"clan":{"name":"Sarv","membership":2}})");
+    gameplay::Gameplay::getInstance().sendClanMembershipRequest(
+        leader.clanId, "Sarv", gameplay::CommonDataTypes::CLAN_MEMBERSHIP_MODE::PRIVATE, {}, {});
+    settle();
+    ASSERT_TRUE(waitFor([this] { return server.hasSocketOf(account.playerId); }));
+
+    server.failNext(kLogin);
+    dispatchEvent(gameplay_messages::RESTART_GAME{});
+    wait(1);
+    server.call(leader, "confirm_clan_request",
+                utils::JsonObject()
+                    .add("ClanId", leader.clanId)
+                    .add("MemberPlayerId", account.playerId)
+                    .add("isConfirm", true));
+    settle();
+    EXPECT_THAT(takeAssertions(), ElementsAre());
+
+    retry();
+    waitForGameScene();
+    EXPECT_EQ(world().getClanId(), leader.clanId);
+    EXPECT_EQ(takeRestarts(), 1);
 }
 
 TEST_F(LaunchScenario, TheClientAndTheServerKeepTheSameTimeThroughALongWait)
