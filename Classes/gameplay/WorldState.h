@@ -55,7 +55,7 @@ public:
     void reset();
     /// Logs in and reads the answer. `onLoaded` is not called when that fails; `LOGIN_FAILED` is raised instead.
     void loadFromServer(std::function<void()> onLoaded);
-    /// An unusable answer asserts, raises `LOGIN_FAILED`, changes nothing and gives false.
+    /// An unusable answer goes to the network log, raises `LOGIN_FAILED`, changes nothing and gives false.
     bool loadServerLoginJson(const std::string& answer);
     /// The text of the offline farm file.
     std::string getJson(bool pretty) const;

@@ -38,7 +38,7 @@ export const clanLevelEggs = sequence(CLAN_LEVELS, (level) => tidy(10 * (level -
 
 /** The perks in the order the server lists them, each as `{ clan level: value }`. Values are percent unless noted. */
 export const clanPerks = {
-  mineOutput: { 2: 5, 9: 10, 16: 20 },
+  mineOutput: { 2: 1, 9: 2, 16: 3 }, // Units added to each find.
   clanQuestXp: { 4: 5, 11: 10, 18: 20 },
   clanQuestCoin: { 6: 5, 13: 10, 19: 20 },
   factoryHoursSaved: { 5: 2, 12: 4, 20: 8 },

@@ -88,7 +88,7 @@ export default {
   clan_perk_current_quest_xp_boost_second_part: 'بیشتر از سفارش‌های دهیاری',
   clan_perk_clan_quest_xp_boost_second_part: 'بیشتر از سفارش اتحادیه',
   clan_perk_daily_quest_xp_boost_second_part: 'بیشتر از سفارش روزانه',
-  clan_perk_mine_output_boost: '%d درصد برداشت بیشتر از معدن',
+  clan_perk_mine_output_boost: '%d تکه بیشتر در هر برداشت از معدن',
   clan_perk_daily_quest_coin_boost: '%d درصد سکه‌ی بیشتر از سفارش روزانه',
   clan_perk_clan_quest_time_boost: '%d ساعت تولید زودتر در کارگاه اتحادیه',
   clan_perk_current_quest_coin_boost: '%d درصد سکه‌ی بیشتر از سفارش‌های دهیاری',

@@ -52,7 +52,7 @@ export const economy = {
     requireOver(mineEnd(player, plan), now);
     delete player.mineEnds[plan.id];
     const { material, amount } = dig(random, plan);
-    const giftValue = amount + Math.ceil((amount * perkOf(context, Perk.mineOutput)) / 100);
+    const giftValue = amount + perkOf(context, Perk.mineOutput);
     earn(player, { [material]: giftValue });
     return { giftValue, giftType: codeOf(material) };
   },

@@ -72,6 +72,19 @@ test('the content has every file and text that the game names', () => {
   assert.deepEqual(broken, []);
 });
 
+test('a text takes a name only where the game hands it one, and whole numbers everywhere else', () => {
+  const withNames = {
+    animal_coop_full: '%s',
+    clan_chat_menu_notification_member_demoted: '%s%s',
+    clan_chat_menu_notification_member_promoted: '%s%s',
+    sell_item_confirm: '%s%d',
+    social_feed_donated: '%s',
+    use_last_crop: '%s%s',
+  };
+  const formats = [...texts].map(([id, text]) => [id, placeholders(text).join('')]);
+  assert.deepEqual(Object.fromEntries(formats.filter(([, format]) => !/^(%\d*d)*$/.test(format))), withNames);
+});
+
 test('every achievement and daily mission has a description that takes its target', () => {
   const ids = [
     ...achievements.map(({ name }) => `achievement_desc_${name}`),

@@ -151,11 +151,10 @@ bool Gameplay::confirmClanRequest(int applicantId, bool accept, Action onSuccess
 
 bool Gameplay::clanRequestAccepted()
 {
-    // The news can come twice, or after a login that has already made the player a member.
-    const int clanId = world().getRequestedClanData().id;
+    // The news can come during a restart, or after a login that has already made the player a member.
     if (!world().doesHaveRequestClan())
         return true;
-    joinAsMember(clanId);
+    joinAsMember(world().getRequestedClanData().id);
     world().resetRequestedClan();
     return true;
 }

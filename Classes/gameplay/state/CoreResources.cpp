@@ -122,11 +122,11 @@ bool WorldState::onMineRewardRecieved(const MineRewardRecieved& event)
     change<STONE_CHANGED>(data_.stone, event.stone);
     change<IRON_CHANGED>(data_.iron, event.iron);
 
-    // The perk is only noted for the reward animation; the amounts are the server's.
+    // The server's amounts include the perk. Its share of each is only noted, for the reward animation.
     const int boost = static_cast<int>(getClanPerkCurrentValue(data::GD_PERK_TYPE::MINE_OUTPUT_BOOST));
-    perkBonuses_.gold += boost;
-    perkBonuses_.iron += boost;
-    perkBonuses_.stone += boost;
+    perkBonuses_.gold += std::min(boost, event.gold);
+    perkBonuses_.iron += std::min(boost, event.iron);
+    perkBonuses_.stone += std::min(boost, event.stone);
 
     if (event.gold > 0)
         AnalyticsWrapper::trackEvent("gold_source_mine");

@@ -1,6 +1,7 @@
 #include "gameplay/WorldState.h"
 
 #include "core/PlatformHelper.h"
+#include "core/events/DebugEvents.h"
 #include "core/events/FarmStateEvents.h"
 #include "core/events/LifecycleEvents.h"
 #include "core/events/QuestStateEvents.h"
@@ -108,7 +109,8 @@ bool WorldState::loadServerLoginJson(const std::string& answer)
         const core::events::DispatchPause pause;
         data_ = readLoginAnswer(answer, data_);
     } catch (const utils::JsonError& error) {
-        nolv_assert(error.what());
+        // Not an assertion: that would restart the game, which would log in and read the same answer again.
+        dispatchEvent(core::events::debug_events::NetLogRecivedEvent{std::string("[unusable answer] ") + error.what()});
         dispatchEvent(core_events::LOGIN_FAILED{});
         return false;
     }

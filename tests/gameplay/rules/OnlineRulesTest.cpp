@@ -309,7 +309,7 @@ TEST_F(OnlineRules, AnAcceptanceThatALoginHasOvertakenLeavesTheClanAlone)
     login.data["clanInfo"] = "{'clanId':9,'name':'Sarv','role':3}";
     logIn();
     game.clanRequestAccepted();
-    EXPECT_THAT(assertions.take(), testing::Contains("invalid state"));
+    EXPECT_THAT(assertions.take(), IsEmpty());
     EXPECT_EQ(world.getClanId(), 9);
     EXPECT_EQ(world.getRoleInClan(), CLAN_MEMBER_ROLE::OLD_MEMBER);
 }

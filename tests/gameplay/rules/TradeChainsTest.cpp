@@ -146,11 +146,13 @@ TEST_F(TradeChains, AClanMemberHandsInClaimsAndCollects)
 
 TEST_F(TradeChains, DonationsAreGivenAcceptedAndDiscarded)
 {
-    joinClan();
+    joinClan(CLAN_MEMBER_ROLE::OLD_MEMBER);
     game.donateProduct(kWheat, 1, false, 43);
     EXPECT_EQ(stock(kWheat), 9);
 
     game.sendDonationRequest("eggs");
+    EXPECT_EQ(world.findDonationRequestWithPlayerID(0).role, world.getRoleInClan());
+    EXPECT_EQ(world.findDonationRequestWithPlayerID(0).freeSlotCount, 3);
     world.setDonationSlot(0, {kEgg, 4, 70});
     world.setDonationSlot(0, {kEgg, 1, 71});
     core::events::EventListener chat;

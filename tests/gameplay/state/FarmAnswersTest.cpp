@@ -1,5 +1,6 @@
 #include "gameplay/state/StateFixture.h"
 
+#include "core/events/DebugEvents.h"
 #include "core/events/LifecycleEvents.h"
 #include "gameplay/OtherPlayerFarmState.h"
 #include "net/ServerBridge.h"
@@ -139,6 +140,7 @@ TEST_F(LoginAnswer, BadEntriesAreSkipped)
 
 TEST_F(LoginAnswer, AnUnusableOneFailsTheLoginByPathAndChangesNothing)
 {
+    const EventRecorder<core::events::debug_events::NetLogRecivedEvent> log;
     const std::string before = world.getJson(false);
     const std::pair<std::string, std::string> cases[]{{"coin", ""},         {"level", "5"},
                                                       {"inventory", "[]"},  {"specialBuildingsPosition", "[1,2,3]"},
@@ -150,11 +152,12 @@ TEST_F(LoginAnswer, AnUnusableOneFailsTheLoginByPathAndChangesNothing)
         login.data[member] = value;
         EXPECT_FALSE(load());
         EXPECT_EQ(failures.count(), 1) << member;
-        EXPECT_THAT(assertions.take(), ElementsAre(HasSubstr("data." + member)));
+        ASSERT_FALSE(log.events.empty());
+        EXPECT_THAT(log.events.back().line, HasSubstr("data." + member));
         EXPECT_EQ(world.getJson(false), before);
     }
     EXPECT_FALSE(world.loadServerLoginJson(support::SampleLogin{}.text().substr(0, 200)));
-    EXPECT_THAT(assertions.take(), ElementsAre(HasSubstr("login")));
+    EXPECT_EQ(log.count(), std::ssize(cases) + 1);
 }
 
 TEST_F(VisitedFarm, ShowsWhatStandsAndGrowsThere)

@@ -55,7 +55,7 @@ TEST_F(WorldStateOnline, TheFarmIsHandedOverOnlyAfterAUsableLogin)
     answerLogin({{"coin", "'many'"}});
     EXPECT_EQ(successes, 0);
     EXPECT_EQ(loginFailures.count(), 1);
-    EXPECT_THAT(assertions.take(), ElementsAre(HasSubstr("data.coin")));
+    EXPECT_THAT(assertions.take(), IsEmpty());
 
     world().loadFromServer(counting(successes));
     answerLogin({{"level", "2"}});

@@ -1,5 +1,6 @@
 #include "core/events/FarmStateEvents.h"
 #include "core/events/ViewMessages.h"
+#include "display/events/ResourceFlowMessage.h"
 #include "display/ui/kit/Text.h"
 #include "display/ui/production/BuyExtentionMenu.h"
 #include "display/ui/production/MineMenu.h"
@@ -60,6 +61,25 @@ TEST_F(MineScenario, OnePlanRunsOutAndAnotherIsSkipped)
     EXPECT_FALSE(isOpen());
     tapMine();
     expectSameFarmAfterLogin();
+}
+
+TEST_F(MineScenario, TheClanPerkIsShownAsAPartOfWhatWasFound)
+{
+    start("young", R"({"clan":{"goldenEggs":100000}})");
+    tapMine();
+    player.tap("mine_slot_1");
+    player.tap("close_button");
+    wait(kHour + kMinute);
+    const EventRecorder<messages::VisaulizeResourceFlowMessage> flows;
+    tapMine();
+    wait(0.5);
+    stage.snap("mine/perk");
+
+    ASSERT_EQ(flows.count(), 1);
+    const auto& found = flows.events[0].coreChanges;
+    const auto& bonus = flows.events[0].perkBonuses;
+    EXPECT_EQ(bonus.stone + bonus.iron + bonus.gold, 3) << "only one material is found";
+    EXPECT_GT(found.stone + found.iron + found.gold, 3) << "the perk comes on top of the find";
 }
 
 TEST_F(MineScenario, MissingCoinsAreOfferedForRainbow)

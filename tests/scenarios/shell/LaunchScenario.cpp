@@ -7,6 +7,7 @@
 #include "gameplay/Gameplay.h"
 #include "net/RestHelpers.h"
 #include "support/GameScenario.h"
+#include "support/SampleLogin.h"
 #include "utils/commonutils.h"
 
 using namespace verdalune;
@@ -73,6 +74,20 @@ TEST_F(LaunchScenario, EachFailureHasItsDialogAndRetryGetsThrough)
     }
     waitForGameScene();
     EXPECT_THAT(dialogs, ElementsAre("update", "maintenance", "no catalogue", "update", "maintenance", "no login"));
+}
+
+TEST_F(LaunchScenario, AFarmThatCannotBeReadIsAFailedLoginAndWaitsForARetry)
+{
+    support::SampleLogin login;
+    login.data.insert({{"token", "'t'"}, {"serverTime", "5000"}, {"id", "42"}});
+    login.data["coin"] = "'many'";
+    launch();
+    server.failNext(kLogin, 200, login.text());
+    wait(3);
+    EXPECT_THAT(dialogs, ElementsAre("no login"));
+    EXPECT_EQ(server.requests(kLogin).size(), 1u);
+    retry();
+    waitForGameScene();
 }
 
 TEST_F(LaunchScenario, ARetryDropsTheAnswerToTheEarlierAttempt)
