@@ -3,6 +3,7 @@
 #include "core/events/ActionEvents.h"
 #include "core/events/FarmStateEvents.h"
 #include "core/events/GroundEvents.h"
+#include "core/events/ViewMessages.h"
 #include "display/ExtentionDisplayManager.h"
 #include "display/events/BuildingEvents.h"
 #include "display/events/DragEvents.h"
@@ -69,6 +70,13 @@ void Ground::listenToMenus()
     addListener<BUILDING_FLIP_CLICKED>([&parts] { parts.editor.onFlipButtonClicked(); });
     addListener<BUILDING_SELL_CLICKED>([&parts] { parts.editor.onSellButtonClicked(); });
     addListener<SHOP_MENU_BUTTON_CLICKED>([&parts] { parts.editor.finishBuildingEdit(); });
+    // An edit that went on would keep the visited farm's camera locked.
+    addListener<messages::SwitchGroundToOtherPlayer>([&parts] { parts.editor.finishBuildingEdit(); });
+    // A new question, such as the back key's, takes the dialog and leaves the earlier one unanswered.
+    addListener<messages::ShowYesNoDialogMessage>([&parts] {
+        parts.editor.withdrawSale();
+        parts.placer.withdrawOffer();
+    });
     addListener<BuildingClickedEvent>([&parts](const auto& click) { return parts.goods.onBuildingClicked(click); },
                                       /*consume=*/true);
 }

@@ -193,14 +193,18 @@ void BuildingEditor::onSellButtonClicked()
     dispatchEvent(messages::ShowYesNoDialogMessage{
         kit::rawText("sell_item_confirm", (animal ? animal->displayName : building->item->displayName).c_str(),
                      animal ? animal->sellPrice : building->item->sellPrice),
-        [this, building] {
-            if (isStillShown(building))
-                sell(*building);
+        [this] {
+            if (const auto sold = std::exchange(forSale_, nullptr); isStillShown(sold))
+                sell(*sold);
         },
-        [building] {
-            if (isStillShown(building))
-                restore(*building);
-        }});
+        [this] { withdrawSale(); }});
+    forSale_ = building; // Only now, as every question withdraws the one before it.
+}
+
+void BuildingEditor::withdrawSale()
+{
+    if (const auto kept = std::exchange(forSale_, nullptr); isStillShown(kept))
+        restore(*kept);
 }
 
 void BuildingEditor::sell(GroundBuilding& building)

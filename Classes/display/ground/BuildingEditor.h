@@ -37,6 +37,9 @@ public:
     /// Leaves edit mode and stores nothing.
     void abandon();
 
+    /// Puts back the building whose sale is in question, if any.
+    void withdrawSale();
+
 private:
     void checkTouchHold(const WeakRef<GroundBuilding>& held, const Touch& finger);
     void beginEdit(GroundBuilding& building);
@@ -50,6 +53,7 @@ private:
     ui::EditArrow* editArrow_;
     std::array<Node*, 4> borderArrows_{};
     GroundBuilding* editingBuilding_ = nullptr;
+    WeakRef<GroundBuilding> forSale_;
     Cell editCell_;
     bool editFlipped_ = false;
     engine::Timers timers_;

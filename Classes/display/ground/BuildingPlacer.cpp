@@ -146,11 +146,17 @@ void BuildingPlacer::offerCoins(const Placement& placement)
         placement.isAnimal() ? world().getAnimalPrice(placement.key) : world().getItemCoinPrice(placement.key);
     kit::offerMissingCoins(
         price,
-        [this, placement](const kit::TopUp& coins) {
-            if (isStillShown(placement.preview))
-                buyWithCoins(placement, coins);
+        [this](const kit::TopUp& coins) {
+            if (const Placement accepted = std::exchange(unpaid_, {}); isStillShown(accepted.preview))
+                buyWithCoins(accepted, coins);
         },
-        [placement] { placement.drop(); });
+        [this] { withdrawOffer(); });
+    unpaid_ = placement; // Only now, as every question withdraws the one before it.
+}
+
+void BuildingPlacer::withdrawOffer()
+{
+    std::exchange(unpaid_, {}).drop();
 }
 
 void BuildingPlacer::buyWithCoins(const Placement& placement, const kit::TopUp& coins)

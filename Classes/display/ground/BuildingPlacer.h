@@ -22,6 +22,8 @@ public:
     void onBuildingSelectedToPlace(const std::string& key);
     /// Drops the placement that is under way, if any.
     void abandon();
+    /// Drops the placement that waits for the answer about its missing coins, if any.
+    void withdrawOffer();
 
 private:
     struct Placement
@@ -48,6 +50,7 @@ private:
 
     FarmNodes& farm_;
     Placement current_;
+    Placement unpaid_;
     EventListener drag_; ///< Subscribed from a selection to its release.
 };
 

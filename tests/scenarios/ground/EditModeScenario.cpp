@@ -1,3 +1,4 @@
+#include "core/events/VisitMessages.h"
 #include "scenarios/ground/GroundFixture.h"
 
 namespace ground_tests {
@@ -92,6 +93,38 @@ TEST_F(EditModeScenario, TheButtonsUnderTheBuildingFlipAndSellIt)
     settle();
     EXPECT_EQ(countOnFarm("item_factory_bakery"), 0);
     EXPECT_EQ(server.requests("sale_item").size(), 1u);
+}
+
+TEST_F(EditModeScenario, TheBackKeyOverTheSaleQuestionPutsTheBuildingBack)
+{
+    start();
+    GroundBuilding& bakery = building("item_factory_bakery");
+    const Vec2 home = bakery.position();
+    lookAt({-6, 188});
+    player.hold(on(bakery), 0.6f);
+    dragTo(bakery, {-3, 191});
+    player.tap("sell_button");
+
+    player.pressKey(engine::Key::BACK);
+    player.tap("no_button");
+    EXPECT_EQ(bakery.position(), home);
+    EXPECT_TRUE(bakery.getPositionValid());
+    EXPECT_FALSE(bakery.hasActions()) << "it has stopped blinking";
+}
+
+TEST_F(EditModeScenario, AVisitEndsTheEditSoThatTheOtherFarmCanBePanned)
+{
+    start();
+    lookAt({-6, 188});
+    player.hold(on(building("item_factory_bakery")), 0.6f);
+    ASSERT_EQ(edits.count(), 1);
+
+    dispatchEvent(StartVisitFlowMessage{addPlayer().playerId});
+    wait(1.5);
+    const engine::Node& visited = *stage.find("visit_camera");
+    const float before = visited.position().x;
+    player.drag({500, 300}, {{600, 300}});
+    EXPECT_NEAR(visited.position().x, before + 100, 0.1f);
 }
 
 TEST_F(EditModeScenario, ReloadingTheFarmEndsTheEditAndFreesTheCamera)

@@ -136,6 +136,19 @@ TEST_F(FarmWorkScenario, AnAnswerAboutAFieldThatWasSoldMeanwhileShowsNothing)
     EXPECT_EQ(flows.count(), 1) << "that of the sale";
 }
 
+TEST_F(FarmWorkScenario, AFieldMayBeSoldBeforeItsClearingIsAnswered)
+{
+    startWith(fields({"withered"}));
+    player.tap(on(field(0)));
+    player.hold(on(field(0)), 0.6f);
+    dispatchEvent(BUILDING_SELL_CLICKED{});
+
+    dragOver<HarvestHandMovedEvent>({on(field(0))});
+    questions.events.at(0).onYes();
+    settle();
+    EXPECT_EQ(countOnFarm(kGardenItem), 0);
+}
+
 TEST_F(FarmWorkScenario, ATreeTakesItsOwnFruitRipensAndIsPicked)
 {
     startWith(R"({"id":"item_tree_apple", "x":-4, "y":184})", R"("stock":{"factory_animal_food_product_compost":1})");

@@ -6,6 +6,7 @@
 #include "display/ui/UiManager.h"
 #include "display/ui/hud/LoadingCurtain.h"
 #include "display/ui/kit/Text.h"
+#include "gameplay/OtherPlayerFarmState.h"
 #include "support/GameScenario.h"
 #include "support/HudReading.h"
 
@@ -133,6 +134,27 @@ TEST_F(JourneyScenario, AFarmIsLikedAndBefriendedOnceAndRemembersIt)
     EXPECT_FALSE(sees("like_button_mark") || sees("add_friend_button_mark"));
     visit(kNeighbour);
     EXPECT_TRUE(sees("like_button_mark") && sees("add_friend_button_mark"));
+}
+
+TEST_F(JourneyScenario, AFriendshipIsMarkedOnlyIfItIsGrantedAndOnlyOnItsOwnFarm)
+{
+    start();
+    const std::int64_t stranger = addPlayer().playerId;
+    visit(kNeighbour);
+    server.failNext("send_friend_request", 400);
+    player.tap("add_friend_button");
+    settle();
+    EXPECT_FALSE(sees("add_friend_button_mark"));
+
+    visit(stranger);
+    player.press("add_friend_button");
+    // No frame, so no answer, before the next farm is shown.
+    engine::Director::instance().input().touchEnded(0, stage.find("add_friend_button")->worldPosition());
+    const gameplay::OtherPlayerFarmState next;
+    UiManager::getInstance().goToVisitMode(&next);
+    settle();
+    EXPECT_TRUE(world().isPlayerFriend(stranger));
+    EXPECT_FALSE(sees("add_friend_button_mark"));
 }
 
 TEST_F(JourneyScenario, TheAnswerToAReplacedTripToTheClanIsDropped)

@@ -1,3 +1,4 @@
+#include "data/GameData.h"
 #include "display/events/PopupMessages.h"
 #include "display/ui/production/AnimalMenu.h"
 #include "display/ui/production/CropMenu.h"
@@ -317,6 +318,17 @@ TEST_F(FieldScenario, AHenIsFedHurriedAndGivesAnEgg)
     EXPECT_EQ(stockOf(egg), eggs + 1);
     EXPECT_FALSE(stage.find("arrow")->isShown()) << "nothing is left to collect";
     expectSameFarmAfterLogin();
+}
+
+TEST_F(FieldScenario, AShelterOffersOnlyTheFeedsThatTheCatalogueHas)
+{
+    start();
+    const auto products = verdalune::data::GameData::getInstance().getFactoryProducts("item_animal_chicken_coop");
+    const_cast<verdalune::data::GdFactoryProduct*>(products.at(1))->factoryId = "item_animal_shelter_cowshed";
+
+    visitBuilding(idOf("item_animal_chicken_coop"));
+    EXPECT_TRUE(stage.find("animal_menu_feed_1")->isShown());
+    EXPECT_FALSE(stage.find("animal_menu_feed_2")->isShown());
 }
 
 TEST_F(FieldScenario, EachShelterOffersItsOwnTool)

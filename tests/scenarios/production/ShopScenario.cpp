@@ -111,6 +111,20 @@ TEST_F(ShopScenario, AnInterruptedDragBuysNothingAndTheNextOneStillDoes)
     EXPECT_EQ(world().getCoin(), 750u);
 }
 
+TEST_F(ShopScenario, TheBackKeyOverTheOfferOfCoinsTakesThePreviewAway)
+{
+    start("young", R"({"level":5, "resources":{"coin":0}})");
+    lookAt(kFreeCell);
+    openShop();
+    dragOut(kDairyTile, screenPointOf(kFreeCell));
+    ASSERT_NE(camera().childByName("item_factory_dairy"), nullptr);
+    stage.snap("shop/coin-offer");
+
+    player.pressKey(engine::Key::BACK);
+    player.tap("no_button");
+    EXPECT_EQ(camera().childByName("item_factory_dairy"), nullptr);
+}
+
 TEST_F(ShopScenario, TilesAreLockedByLevelAndByCaps)
 {
     // Three factories fill the cap of level 1; the seventh garden is beyond its cap.
