@@ -14,7 +14,7 @@ using testing::ElementsAre;
 class FrameLoopTest : public support::StageTest, private engine::Application
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(window_.open("test")); }
+    void SetUp() override { ASSERT_TRUE(window_.isOpen() || window_.open("test")); }
 
     /// Runs the loop until the events are handled and a frame has followed.
     void play(std::vector<SDL_Event> events)
@@ -32,7 +32,15 @@ private:
     void didEnterBackground() override { story.emplace_back("background"); }
     void willEnterForeground() override { story.emplace_back("foreground"); }
 
-    engine::Window window_{{1138, 320}, engine::Window::Kind::OFF_SCREEN};
+    /// Like the stage's, the window stays open until the process ends: the software driver does not free all of a
+    /// context that is closed while another one lives.
+    static engine::Window& sharedWindow()
+    {
+        static auto* window = new engine::Window({1138, 320}, engine::Window::Kind::OFF_SCREEN);
+        return *window;
+    }
+
+    engine::Window& window_ = sharedWindow();
 };
 
 SDL_Event windowEvent(SDL_WindowEventID what)

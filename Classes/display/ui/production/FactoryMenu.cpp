@@ -82,18 +82,22 @@ bool FactoryMenu::init()
 void FactoryMenu::buildArrows()
 {
     constexpr float kScale = 0.7f;
-    const auto addArrow = [this](const char* name, float side, void (kit::PagedArc::*turn)()) {
-        Button* arrow = kit::button(*this, "ui/crop_menu/arrow_left.png", {side * kRadius, 40}, [this, turn] {
+    const auto addArrow = [this](const char* name, float side) {
+        const bool forward = side > 0;
+        Button* arrow = kit::button(*this, "ui/crop_menu/arrow_left.png", {side * kRadius, 40}, [this, forward] {
             if (arc_->isTurning())
                 return;
             kit::playClick();
-            (arc_->*turn)();
+            if (forward)
+                arc_->turnForward();
+            else
+                arc_->turnBack();
         });
         arrow->setScale(-side * kScale, kScale);
         arrow->setName(name);
     };
-    addArrow("factory_menu_previous", -1, &kit::PagedArc::turnBack);
-    addArrow("factory_menu_next", 1, &kit::PagedArc::turnForward);
+    addArrow("factory_menu_previous", -1);
+    addArrow("factory_menu_next", 1);
 }
 
 void FactoryMenu::setParams(unsigned factoryId)
