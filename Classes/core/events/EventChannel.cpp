@@ -18,10 +18,27 @@ struct SubscriptionTable::Subscription
     bool consume;
 };
 
-SubscriptionTable& SubscriptionTable::create()
+namespace {
+
+std::deque<SubscriptionTable>& allTables()
 {
     static auto& tables = *new std::deque<SubscriptionTable>;
-    return tables.emplace_back();
+    return tables;
+}
+
+} // namespace
+
+SubscriptionTable& SubscriptionTable::create()
+{
+    return allTables().emplace_back();
+}
+
+std::size_t SubscriptionTable::countAll()
+{
+    std::size_t count = 0;
+    for (const SubscriptionTable& table : allTables())
+        count += table.size();
+    return count;
 }
 
 EventListenerHandle SubscriptionTable::add(Handler handler, bool consume)

@@ -50,6 +50,8 @@ public:
 
     /// A new table that lasts until the process ends, so that even a static listener can still unsubscribe.
     static SubscriptionTable& create();
+    /// The subscriptions to all event types, to see that nothing piles up.
+    static std::size_t countAll();
 
     EventListenerHandle add(Handler handler, bool consume);
     void remove(unsigned id);
