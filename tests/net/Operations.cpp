@@ -61,7 +61,13 @@ std::vector<Operation> operations(Outcomes outcomes)
         ++*outcomes.awaited;
         return [outcomes](const auto&...) { ++*outcomes.successes; };
     };
-    const auto failed = [outcomes](const auto&...) { ++*outcomes.failures; };
+    const auto failed = [outcomes](const auto&... reason) {
+        ++*outcomes.failures;
+        if constexpr (sizeof...(reason) == 1) {
+            if (outcomes.reason)
+                *outcomes.reason = (static_cast<int>(reason), ...);
+        }
+    };
 
     // clang-format off
     return {

@@ -38,6 +38,7 @@ struct Outcomes
     int* awaited = nullptr; ///< Counts the success callbacks handed out.
     int* successes = nullptr;
     int* failures = nullptr;
+    int* reason = nullptr; ///< The code that the last failure callback was given, if it takes one.
 };
 
 std::vector<Operation> operations(Outcomes outcomes);

@@ -21,6 +21,7 @@ protected:
     {
         restart();
         awaited = successes = failures = 0;
+        reason = -1;
         restarts.events.clear();
         queueLengths.events.clear();
         operation.call();
@@ -43,7 +44,8 @@ protected:
     }
 
     int awaited = 0;
-    const std::vector<Operation> all = operations({&awaited, &successes, &failures});
+    int reason = -1;
+    const std::vector<Operation> all = operations({&awaited, &successes, &failures, &reason});
     EventRecorder<core_events::ServerRequestQueueLengthChangedEvent> queueLengths;
 };
 
@@ -127,40 +129,48 @@ TEST_F(EveryOperation, AcceptsOnlyItsOwnRefusals)
         Failure,
         Restart,
     };
-    const std::tuple<const char*, int, const char*, Outcome> refusals[] = {
-        {"use_gift_code", 400, "code_is_wrong", Failure},
-        {"use_gift_code", 500, "member_not_found", Nothing},
-        {"send_clan_membership_request", 500, "already_have_clan_membership", Success},
-        {"send_clan_membership_request", 500, "clan_is_full", Failure},
-        {"send_clan_membership_request", 500, "wrong_data", Nothing},
-        {"send_clan_membership_request", 400, "clan_is_full", Restart},
-        {"confirm_clan_request", 500, "clan_is_full", Failure},
-        {"confirm_clan_request", 400, "members_not_found", Failure},
-        {"confirm_clan_request", 404, "members_not_found", Restart},
-        {"leave_clan", 404, "member_not_found", Success},
-        {"leave_clan", 400, "wrong_data", Failure},
-        {"make_clan", 500, "already_you_are_in_a_clan", Restart}, // Without a request to join one.
-        {"request_donation", 400, "member_not_found", Nothing},
-        {"request_donation", 500, "member_not_found", Nothing},
-        {"request_donation", 400, "wrong_data", Restart},
-        {"donate", 400, "donation_slots", Nothing},
-        {"donate", 400, "wrong_data", Nothing},
-        {"donate", 500, "wrong_data", Restart},
-        {"handle_donation", 400, "detailId_is_wrong", Nothing},
-        {"handle_donation", 400, "wrong_data", Restart},
-        {"skip_donation_cool_down", 400, "wrong_data", Nothing},
-        {"submit_clan_quest", 400, "member_not_found", Nothing},
-        {"submit_clan_quest", 500, "member_not_found", Restart},
-        {"get_clan_quest", 400, "quest_is_null", Success},
-        {"get_clan_quest", 500, "quest_is_null", Failure},
-        {"generate_clan_quest", 400, "wrong_data", Failure},
+    constexpr int kNoReason = -1;
+    // A failure that tells its caller why carries the reason that the caller is given.
+    const std::tuple<const char*, int, const char*, Outcome, int> refusals[] = {
+        {"use_gift_code", 400, "code_is_wrong", Failure, static_cast<int>(GIFT_CODE_ERROR::WRONG)},
+        {"use_gift_code", 500, "member_not_found", Nothing, kNoReason},
+        {"send_friend_request", 400, "already_friends", Failure,
+         static_cast<int>(ServerBridge::ADD_FRIEND_FAILURE::REFUSED)},
+        {"send_friend_request", 500, "already_friends", Failure,
+         static_cast<int>(ServerBridge::ADD_FRIEND_FAILURE::OTHER)},
+        {"send_clan_membership_request", 500, "already_have_clan_membership", Success, kNoReason},
+        {"send_clan_membership_request", 500, "clan_is_full", Failure, kClanIsFull},
+        {"send_clan_membership_request", 500, "wrong_data", Nothing, kNoReason},
+        {"send_clan_membership_request", 400, "clan_is_full", Restart, kNoReason},
+        {"confirm_clan_request", 500, "clan_is_full", Failure, kClanIsFull},
+        {"confirm_clan_request", 400, "members_not_found", Failure, kApplicantNotFound},
+        {"confirm_clan_request", 404, "members_not_found", Restart, kNoReason},
+        {"leave_clan", 404, "member_not_found", Success, kNoReason},
+        {"leave_clan", 400, "wrong_data", Failure, kNoReason},
+        {"make_clan", 500, "already_you_are_in_a_clan", Restart, kNoReason}, // Without a request to join one.
+        {"request_donation", 400, "member_not_found", Nothing, kNoReason},
+        {"request_donation", 500, "member_not_found", Nothing, kNoReason},
+        {"request_donation", 400, "wrong_data", Restart, kNoReason},
+        {"donate", 400, "donation_slots", Nothing, kNoReason},
+        {"donate", 400, "wrong_data", Nothing, kNoReason},
+        {"donate", 500, "wrong_data", Restart, kNoReason},
+        {"handle_donation", 400, "detailId_is_wrong", Nothing, kNoReason},
+        {"handle_donation", 400, "wrong_data", Restart, kNoReason},
+        {"skip_donation_cool_down", 400, "wrong_data", Nothing, kNoReason},
+        {"skip_donation_cool_down", 500, "wrong_data", Restart, kNoReason},
+        {"submit_clan_quest", 400, "member_not_found", Nothing, kNoReason},
+        {"submit_clan_quest", 500, "member_not_found", Restart, kNoReason},
+        {"get_clan_quest", 400, "quest_is_null", Success, kNoReason},
+        {"get_clan_quest", 500, "quest_is_null", Failure, kNoReason},
+        {"generate_clan_quest", 400, "wrong_data", Failure, kNoReason},
     };
-    for (const auto& [name, status, message, outcome] : refusals) {
+    for (const auto& [name, status, message, outcome, expectedReason] : refusals) {
         SCOPED_TRACE(name + std::string(" refused with ") + std::to_string(status) + " " + message);
         server.answer(start(named(name)), json("{'msg':'" + std::string(message) + "'}"), status);
         EXPECT_EQ(successes, outcome == Success ? 1 : 0);
         EXPECT_EQ(failures, outcome == Failure ? 1 : 0);
         EXPECT_EQ(restarts.count(), outcome == Restart ? 1 : 0);
+        EXPECT_EQ(reason, expectedReason);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/events/ServerEvents.h"
+#include "engine/net/HttpClient.h"
 #include "net/BridgeFixture.h"
+#include "support/Polling.h"
 
 namespace verdalune::net::test {
 namespace {
@@ -107,6 +109,17 @@ TEST_F(Queue, AFailureRestartsTheGameAndNothingMoreIsSent)
     refuse(400, "wrong_data");
     EXPECT_EQ(restarts.count(), 1);
     EXPECT_TRUE(server.isQuiet());
+}
+
+TEST_F(Queue, ARequestThatTimesOutRestartsTheGameAndNothingMoreIsSent)
+{
+    engine::HttpClient::instance().setTimeout(std::chrono::milliseconds(50));
+    pay(10);
+    pay(20);
+    EXPECT_EQ(server.take().target, "upgrade_silo");
+    EXPECT_TRUE(support::pollUntil([this] { return restarts.count() == 1; }));
+    EXPECT_TRUE(server.isQuiet());
+    EXPECT_EQ(world().getCoin(), 70U);
 }
 
 TEST_F(Queue, ARestartDropsWhatWaitsAndTheAnswersStillUnderWay)

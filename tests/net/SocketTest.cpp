@@ -97,6 +97,19 @@ TEST_F(Socket, AnAnsweredHeartbeatKeepsTheConnectionAndAnUnansweredOneRenewsIt)
     expectPeerSees(kClosed + kRegistered);
 }
 
+TEST_F(Socket, APongOfAnotherTypeDoesNotAnswerTheHeartbeat)
+{
+    EventRecorder<debug_events::SOCKET_SERVER_HEARTBEAT_RECEIVED> heartbeats;
+    pass(5);
+    expectPeerSees(kPinged);
+    command("/emit/pong", utils::JsonValue(json("{'type':99}")).toString());
+    command("/emit/clan_message", message(1, 43, kChatLine));
+    ASSERT_TRUE(support::pollUntil([this] { return chat.count() == 1; }));
+    pass(3);
+    expectPeerSees(kClosed + kRegistered);
+    EXPECT_EQ(heartbeats.count(), 0);
+}
+
 TEST_F(Socket, ALostConnectionComesBackWithTheNextHeartbeat)
 {
     command("/drop", "");
