@@ -136,11 +136,11 @@ export const apiData = {
 
 // Local mode has no tutorial, so its farm starts with a name and a little experience. Loading adds the mine.
 const { resources, siloLevel, storageLevel, specialty, stock, buildings } = design.startingFarm;
-const { reputation, ...purse } = resources;
+const { coin, rainbow, reputation, gold, stone, iron } = resources;
 const market = design.fixedBuildings.find(({ id }) => id === 'item_special_market');
 
 export const initialState = {
-  core_resources: { ...purse, xp: 1, credit: reputation },
+  core_resources: { xp: 1, coin, rainbow, credit: reputation, gold, stone, iron },
   silo_level: siloLevel,
   storage_level: storageLevel,
   player_name: 'مزرعه‌ی من',

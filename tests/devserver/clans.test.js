@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import { randomUUID } from 'node:crypto';
 import { test } from 'node:test';
 import * as design from '../../content/design/index.js';
 import { product, sharedServer, usedUp } from './harness.js';
@@ -101,6 +102,22 @@ test('chat reaches the clan under the true sender and stays in the history', asy
   assert.deepEqual([await lines(outsider), await lines(member), await lines(leader)], [[], [content], [content]]);
   const history = (await leader.does('get_chat_history')).map((text) => JSON.parse(text).content);
   assert.deepEqual(history, [content]);
+});
+
+test('a socket that registers again and again is never answered, and hears each piece of news once', async () => {
+  const player = await (await server.player('young')).connect();
+  const registerAgain = () => player.socket.emit('register_user', String(player.id));
+  registerAgain();
+  registerAgain();
+  assert.deepEqual(await player.news(), []);
+
+  const openClan = { name: 'درهای باز', membership: 1 };
+  const { clanId: ClanId } = await server.control('player', { udId: randomUUID(), clan: openClan });
+  await player.does('send_clan_membership_request', { ClanId });
+  // The client registers once more a second after it has joined.
+  registerAgain();
+  await player.does('request_donation', { Message: 'کمی گندم' });
+  assert.deepEqual(await player.newsTypes(), [2, 11]);
 });
 
 test('donations fill three slots, even from a harvest that is still in the queue', async () => {

@@ -28,10 +28,11 @@ class Player {
     this.udId = udId;
   }
 
-  /** Logs in again and returns the farm as the server has kept it. */
+  /** Logs in again and returns the farm as the server has kept it. Like the client, it names the last player it was. */
   async login() {
     const body = { udId: this.udId, clientVersion: '1', MarketType: 1 };
-    this.farm = (await this.server.post('/api/login_via_device_id', body)).json.data;
+    const headers = this.id ? { 'Player-Id': String(this.id) } : {};
+    this.farm = (await this.server.post('/api/login_via_device_id', body, headers)).json.data;
     this.id = this.farm.id;
     this.resources = Object.fromEntries(REPORT_ORDER.map((name) => [name, this.farm[name]]));
     return this.farm;
