@@ -1,5 +1,6 @@
 #include "StoreListeners.h"
 
+#include "core/Config.h"
 #include "core/PlatformHelper.h"
 #include "core/events/LifecycleEvents.h"
 #include "data/GameData.h"
@@ -93,8 +94,8 @@ void purchase_manager_listener::onConsumed(const std::string& sku)
     screenTrace("%s lastIsUsed:%d", "consume success success", isUsed);
     if (isUsed)
         screenTrace("lastIsUsed");
-    else
-        gameplay::Gameplay::getInstance().boughtRainbowPackage(sku);
+    else if (gameplay::Gameplay::getInstance().boughtRainbowPackage(sku) && core::Config::getInstance().online)
+        net::ServerBridge::getInstance().packageGranted(sku);
 }
 
 ad_listener::ad_listener()

@@ -57,20 +57,26 @@ std::string describeMismatch(const Resources& client, const Resources& server)
     return "Client Server core resouces mismatch.\n Client { " + list(client) + " }\nServer {" + list(server) + " }";
 }
 
+Resources negated(const Resources& resources)
+{
+    return Resources{} - resources;
+}
+
 } // namespace
 
 void RequestQueue::clear()
 {
     accessToken_.clear();
     entries_.clear();
+    creditedAhead_ = {};
 }
 
 void RequestQueue::queue(Request request)
 {
     beforeQueuing_();
     const bool wasIdle = entries_.empty();
-    const auto entry =
-        std::make_shared<Entry>(Entry{std::move(request), WorldState::getInstance().getCurrentCoreResourcesState()});
+    const Resources snapshot = WorldState::getInstance().getCurrentCoreResourcesState() - negated(creditedAhead_);
+    const auto entry = std::make_shared<Entry>(Entry{std::move(request), snapshot});
     entries_.push_back(entry);
     announceLength();
     if (wasIdle && isFront(entry))
@@ -78,7 +84,7 @@ void RequestQueue::queue(Request request)
 }
 
 void RequestQueue::ask(const std::string& operation, const utils::JsonValue& body, AnswerHandler onAnswer,
-                       RestHelpers::FailureCallback onFailure) const
+                       RestHelpers::FailureCallback onFailure)
 {
     const auto readData = [operation, onAnswer](const std::string& text) {
         onAnswer(utils::Json::parse(text, operation)["data"]);
@@ -87,7 +93,7 @@ void RequestQueue::ask(const std::string& operation, const utils::JsonValue& bod
 }
 
 void RequestQueue::tell(const std::string& operation, const utils::JsonValue& body, std::function<void()> onSuccess,
-                        RestHelpers::FailureCallback onFailure) const
+                        RestHelpers::FailureCallback onFailure)
 {
     const auto ignoreText = [onSuccess](const std::string&) {
         if (onSuccess)
@@ -97,7 +103,17 @@ void RequestQueue::tell(const std::string& operation, const utils::JsonValue& bo
 }
 
 void RequestQueue::askForText(const std::string& operation, const utils::JsonValue& body,
-                              RestHelpers::TextCallback onAnswer, RestHelpers::FailureCallback onFailure) const
+                              RestHelpers::TextCallback onAnswer, RestHelpers::FailureCallback onFailure)
+{
+    const std::uint64_t departure = ++departures_;
+    const auto reckon = [this, departure, onAnswer](const std::string& text) {
+        shiftSnapshotsBy([&] { onAnswer(text); }, departure);
+    };
+    send(operation, body, reckon, std::move(onFailure));
+}
+
+void RequestQueue::send(const std::string& operation, const utils::JsonValue& body, RestHelpers::TextCallback onAnswer,
+                        RestHelpers::FailureCallback onFailure) const
 {
     const auto readChecked = [operation, onAnswer, onFailure](const std::string& text) {
         try {
@@ -127,6 +143,7 @@ void RequestQueue::sendFront()
     const utils::JsonValue body = entry->request.buildBody();
     if (!isFront(entry))
         return;
+    entry->departure = ++departures_;
 
     const auto onFailure = [this, entry](const Failure& failure) {
         if (!entry->request.forgive || !entry->request.forgive(failure))
@@ -134,7 +151,7 @@ void RequestQueue::sendFront()
         else if (isFront(entry))
             removeFront();
     };
-    askForText(
+    send(
         entry->request.operation, body, [this, entry](const std::string& text) { requestSucceed(entry, text); },
         onFailure);
 }
@@ -148,14 +165,15 @@ void RequestQueue::requestSucceed(const std::shared_ptr<Entry>& entry, const std
     const utils::Json data = utils::Json::parse(answerText, request.operation)["data"];
     std::optional<Resources> server = readServerResources(data["playerResources"]);
     if (request.onAnswer)
-        shiftSnapshotsBy([&] { request.onAnswer(data); });
+        shiftSnapshotsBy([&] { request.onAnswer(data); }, entry->departure);
 
     if (server)
         server->goldenEgg = entry->snapshot.goldenEgg;
     if (isFront(entry) && request.reconciles && server && *server != entry->snapshot) {
         const Resources excess = entry->snapshot - *server;
         if (core::Config::getInstance().overruleCoreResourcesByServerValues)
-            shiftSnapshotsBy([&] { WorldState::getInstance().applyClientServerCoreResourceDiff(excess); });
+            shiftSnapshotsBy([&] { WorldState::getInstance().applyClientServerCoreResourceDiff(excess); },
+                             entry->departure);
         else
             nolv_assert(describeMismatch(entry->snapshot, *server));
     }
@@ -178,15 +196,36 @@ void RequestQueue::removeFront()
         sendFront();
 }
 
-void RequestQueue::shiftSnapshotsBy(const std::function<void()>& changeResources)
+void RequestQueue::shiftSnapshotsBy(const std::function<void()>& changeResources, std::uint64_t reckonedAfter)
 {
     // A request queued during the change takes its snapshot then, and is left alone.
     const auto queuedBefore = entries_;
     const Resources before = WorldState::getInstance().getCurrentCoreResourcesState();
     changeResources();
     const Resources spent = before - WorldState::getInstance().getCurrentCoreResourcesState();
-    for (const auto& entry : queuedBefore)
-        entry->snapshot = entry->snapshot - spent;
+    for (const auto& entry : queuedBefore) {
+        if (entry->departure == 0 || entry->departure >= reckonedAfter)
+            entry->snapshot = entry->snapshot - spent;
+    }
+}
+
+void RequestQueue::creditedAhead(std::uint64_t departure, const Resources& credit)
+{
+    for (const auto& entry : entries_) {
+        if (entry->departure == 0 || entry->departure >= departure)
+            entry->snapshot = entry->snapshot - negated(credit);
+    }
+    creditedAhead_ = creditedAhead_ - negated(credit);
+}
+
+void RequestQueue::granted(const Resources& credit)
+{
+    // After a restart the login has brought the credit, and nothing is ahead any more.
+    const Resources left = creditedAhead_ - credit;
+    const auto atLeastNothing = [](int amount) { return std::max(amount, 0); };
+    creditedAhead_ = {atLeastNothing(left.xp),         atLeastNothing(left.coin),     atLeastNothing(left.rainbow),
+                      atLeastNothing(left.gold),       atLeastNothing(left.iron),     atLeastNothing(left.stone),
+                      atLeastNothing(left.reputation), atLeastNothing(left.goldenEgg)};
 }
 
 bool RequestQueue::isFront(const std::shared_ptr<Entry>& entry) const

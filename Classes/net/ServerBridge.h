@@ -186,6 +186,8 @@ public:
     void getShopPackages(ListCallback<data::RainbowPackage> onLoaded);
     void buyPackage(const std::string& sku, const std::string& orderId, const std::string& token, int count,
                     Callback<bool> onVerified, Action onFailure);
+    /// Tells that a package whose proof the server accepted has now been granted to the player.
+    void packageGranted(const std::string& sku);
 
     // Other players.
 

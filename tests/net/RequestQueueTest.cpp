@@ -89,6 +89,32 @@ TEST_F(Queue, AGiftDoesNotUndoTheCostOfAnActionStillWaiting)
     EXPECT_EQ(world().getRainbow(), 3U);
 }
 
+TEST_F(Queue, APackageProvedBeforeItIsConsumedIsExpectedOnlyFromWhatTheServerReckonsLater)
+{
+    config.overruleCoreResourcesByServerValues = false;
+    bool verified = false;
+    pay(10);
+    const auto beforeTheProof = server.take();
+    bridge.buyPackage("pack", "order", "token", 1, [&](bool isUsed) { verified = !isUsed; }, {});
+    pay(20);
+    const auto proof = server.take();
+
+    // The proof overtakes the answer to a request that left before it, which the server reckoned without the package.
+    server.answer(proof, json("{'data':{'isUsed':false}}"));
+    ASSERT_TRUE(verified);
+    server.answer(beforeTheProof, json("{'data':{" + holding(90) + "}}"));
+    serve("upgrade_silo", "{" + holding(70, 0, 100) + "}"); // Reckoned after the proof, while the store consumes.
+
+    pay(5);
+    world().addRainbow(100); // The store has consumed the purchase, and the player gets the package.
+    bridge.packageGranted("pack");
+    pay(30);
+    serve("upgrade_silo", "{" + holding(65, 0, 100) + "}");
+    serve("upgrade_silo", "{" + holding(35, 0, 100) + "}");
+    EXPECT_THAT(assertions.take(), IsEmpty());
+    EXPECT_EQ(world().getRainbow(), 100U);
+}
+
 TEST_F(Queue, ReportsAMismatchInsteadOfCorrectingItWhenSoConfigured)
 {
     config.overruleCoreResourcesByServerValues = false;

@@ -35,6 +35,26 @@ data::RainbowPackage readRainbowPackage(const Json& package)
             package["realMoneyPrice"].asInt(), package["rainbowCount"].asInt()};
 }
 
+/// What the server credits when it accepts the proof of a package.
+RequestQueue::Resources contentOf(const std::string& sku)
+{
+    const data::GameData& catalogue = data::GameData::getInstance();
+    for (const data::RainbowPackage& package : catalogue.getRainbowPackages()) {
+        if (package.sku == sku)
+            return {.rainbow = package.rainbowCount};
+    }
+    for (const data::SpecialOfferPackage& offer : catalogue.getSpecialOfferPackages()) {
+        if (offer.sku == sku)
+            return {.coin = offer.coinCount,
+                    .rainbow = offer.rainbowCount,
+                    .gold = offer.goldCount,
+                    .iron = offer.ironCount,
+                    .stone = offer.stoneCount,
+                    .reputation = offer.reputationCount};
+    }
+    return {};
+}
+
 } // namespace
 
 void ServerBridge::getShopPackages(ListCallback<data::RainbowPackage> onLoaded)
@@ -69,8 +89,19 @@ void ServerBridge::buyPackage(const std::string& sku, const std::string& orderId
                                 .add("Amount", package.price)
                                 .add("OrderId", orderId)
                                 .add("Currency", "irr");
-    const auto onAnswer = [onVerified](const Json& data) { onVerified(data["isUsed"].isTrue()); };
+    // The server credits the package now; the player gets it once the store has consumed the purchase.
+    const auto onAnswer = [this, onVerified, sku, departure = requests_->nextDeparture()](const Json& data) {
+        const bool isUsed = data["isUsed"].isTrue();
+        if (!isUsed)
+            requests_->creditedAhead(departure, contentOf(sku));
+        onVerified(isUsed);
+    };
     requests_->ask("buy_package", body, onAnswer, onAnyFailure(onFailure));
+}
+
+void ServerBridge::packageGranted(const std::string& sku)
+{
+    requests_->granted(contentOf(sku));
 }
 
 } // namespace verdalune::net

@@ -1,6 +1,7 @@
 #include "GameScene.h"
 #include "core/events/CameraEvents.h"
 #include "core/events/LifecycleEvents.h"
+#include "data/GameData.h"
 #include "display/events/BuildingEvents.h"
 #include "engine/base/Random.h"
 #include "engine/storage/Files.h"
@@ -222,6 +223,9 @@ private:
 
     void expectFarmFileToKeepTheFarm()
     {
+        // A product's experience gets an entry of 0 when it is first asked for, which the next farm's screens do.
+        for (const std::string& product : verdalune::data::GameData::getInstance().getAllProductIds())
+            world().getProductXp(product);
         const std::string played = world().getJson(/*pretty=*/true);
         ASSERT_TRUE(engine::files::write(engine::files::writableFolder() + "save.json", played));
         logInAgain();
