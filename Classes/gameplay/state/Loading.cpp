@@ -84,8 +84,11 @@ bool WorldState::onGameInitialized(const GAME_INITIALIZED&)
     // The login leaves out the clan's golden eggs, and with them the perks that rewards are worked out from.
     if (hasClan() && online()) {
         net::ServerBridge::getInstance().getOwnClanData([this](const OwnClan& clan) {
-            if (hasClan() && getClanId() == clan.id)
-                clanToChange()->goldenEggs = clan.goldenEggs;
+            if (!hasClan() || getClanId() != clan.id)
+                return;
+            // Through the mutator, so that whatever shows the clan's eggs or level follows.
+            if (const int missing = clan.goldenEggs - getClanData().goldenEggs; missing != 0)
+                claimGoldenEgg(missing);
         });
     }
     return true;

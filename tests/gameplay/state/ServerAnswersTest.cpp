@@ -1,5 +1,6 @@
 #include "net/BridgeFixture.h"
 
+#include "core/events/ClanStateEvents.h"
 #include "core/events/ServerEvents.h"
 #include "support/SampleLogin.h"
 #include "support/SmallCatalogue.h"
@@ -110,6 +111,22 @@ TEST_F(WorldStateOnline, EachClanLeaderboardIsKeptApart)
     EXPECT_EQ(serve("get_clan_leaderboard", listOf("Anar")), json("{'group':1}"));
     EXPECT_EQ(world().getClanLeaderboard().at(0).name, "Sarv");
     EXPECT_EQ(world().getWeeklyClanLeaderboard().at(0).name, "Anar");
+}
+
+TEST_F(WorldStateOnline, TheClansGoldenEggsFollowTheLoginAndAreAnnounced)
+{
+    joinClan();
+    const EventRecorder<gameplay_events::CLAN_GODLEN_EGG_CHANGED> eggs;
+    const EventRecorder<gameplay_events::CLAN_LEVEL_CHANGED> levels;
+    dispatchEvent(gameplay_events::GAME_INITIALIZED{});
+    serve("get_clan_map_info", "{'description':'','province':3,'productionStartTime':1,'questTime':2,'questState':1,"
+                               "'membersQuestHaveDone':0,'memberCountAtQuestGenerated':2,'id':9,'name':'Sarv',"
+                               "'goldenEgg':300,'memberCount':2,'firstFlagPart':1,'secondFlagPart':2,"
+                               "'thirdFlagPart':3,'level':3,'membershipStatus':2}");
+    EXPECT_EQ(world().getClanData().goldenEggs, 300);
+    EXPECT_EQ(world().getClanLevel(), 3);
+    EXPECT_EQ(eggs.count(), 1);
+    EXPECT_EQ(levels.count(), 1);
 }
 
 TEST_F(WorldStateOnline, AClanAnswerKeepsTheHeldQuestAndIsIgnoredAfterLeaving)
