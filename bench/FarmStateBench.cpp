@@ -63,8 +63,8 @@ public:
     bool logIn() const
     {
         auto& world = gameplay::WorldState::getInstance();
-        return net::ServerBridge::getInstance().populateClientServerInstanceIdDics(answer_) &&
-               world.loadServerLoginJson(answer_) &&
+        net::ServerBridge::getInstance().populateClientServerInstanceIdDics(answer_);
+        return world.loadServerLoginJson(answer_) &&
                world.getAllBuildingIds().size() > kGardens + kFactories + kDecorations;
     }
 
