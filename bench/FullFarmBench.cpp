@@ -87,6 +87,7 @@ void measureWholeFrames(FullFarm& farm, benchmark::UserCounters& counters, const
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     counters[view + "_frame_median_ms"] = percentile(frames, 50);
+    counters[view + "_frame_p99_ms"] = percentile(frames, 99);
     counters[view + "_frame_all_cores_ms"] =
         1e3 * static_cast<double>(std::clock() - processorStart) / CLOCKS_PER_SEC / kFramesPerCircle;
 }
