@@ -392,7 +392,7 @@ TEST_P(SettingsShapeScenario, BothArrowsLieOnTheScreenClearOfTheChat)
         EXPECT_LE(box.maxX(), GetParam()) << arrow;
         EXPECT_FALSE(box.intersects(chat)) << arrow;
     }
-    stage.snap("account/settings-" + std::to_string(GetParam()));
+    stage.snap("shapes/settings-" + std::to_string(GetParam()));
 
     player.tap("next_page");
     EXPECT_TRUE(support::sees(stage, "music"));
