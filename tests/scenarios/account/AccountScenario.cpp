@@ -374,4 +374,33 @@ TEST_F(AccountScenario, TheStoryAsksForARatingUntilOneIsGiven)
     EXPECT_FALSE(isShown("rate_us_dialog"));
 }
 
+/// The parameter is the screen's width.
+class SettingsShapeScenario : public testing::WithParamInterface<int>, public support::FarmScenario
+{
+protected:
+    SettingsShapeScenario() : FarmScenario({GetParam(), 640}) {}
+};
+
+TEST_P(SettingsShapeScenario, BothArrowsLieOnTheScreenClearOfTheChat)
+{
+    start();
+    player.tap("settings_button");
+    const Rect chat = stage.find("chat_open_button")->cascadeBox();
+    for (const char* arrow : {"previous_page", "next_page"}) {
+        const Rect box = stage.find(arrow)->cascadeBox();
+        EXPECT_GE(box.x, 0) << arrow;
+        EXPECT_LE(box.maxX(), GetParam()) << arrow;
+        EXPECT_FALSE(box.intersects(chat)) << arrow;
+    }
+    stage.snap("shapes/settings-" + std::to_string(GetParam()));
+
+    player.tap("next_page");
+    EXPECT_TRUE(support::sees(stage, "music"));
+    player.tap("previous_page");
+    player.tap("previous_page");
+    EXPECT_TRUE(support::sees(stage, "forum"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, SettingsShapeScenario, testing::Values(853, 960, 1422));
+
 } // namespace

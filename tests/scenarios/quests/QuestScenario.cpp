@@ -363,4 +363,34 @@ TEST_F(QuestScenario, AMemberCannotStartTheClanQuestAndLosesItsTabWithTheClan)
     EXPECT_FALSE(stage.shown<CurrentQuestSlot>().empty());
 }
 
+/// The parameter is the screen's width.
+class DialogueShapeScenario : public testing::WithParamInterface<int>, public support::FarmScenario
+{
+protected:
+    DialogueShapeScenario() : FarmScenario({GetParam(), 640}) {}
+
+    void expectOnTheScreen(const char* name, int line) const
+    {
+        const engine::Rect box = stage.find(name)->cascadeBox();
+        EXPECT_GE(box.x, 0) << name << " of line " << line;
+        EXPECT_LE(box.maxX(), GetParam()) << name << " of line " << line;
+    }
+};
+
+TEST_P(DialogueShapeScenario, BothSpeakersAndTheirWordsStayOnTheScreen)
+{
+    start();
+    const auto& quest = verdalune::data::GameData::getInstance().getstoryQuests().at(0);
+    dispatchEvent(events::StoryQuestStartedEvent{quest.id});
+    for (int line = 0; line < 2; ++line) {
+        wait(0.5);
+        expectOnTheScreen("dialog_box", line);
+        expectOnTheScreen("speaker", line);
+        stage.snap("shapes/dialogue-" + std::to_string(GetParam()) + "-" + std::to_string(line));
+        player.tap("story_dialog");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, DialogueShapeScenario, testing::Values(853, 1422));
+
 } // namespace

@@ -11,12 +11,23 @@ constexpr Size kSize{720, 427};
 constexpr const char* kPageIcons[] = {"ui/setting_menu_account_icon.png", "ui/setting_menu_settings_icon.png",
                                       "ui/setting_menu_sounds_icon.png"};
 constexpr int kPageCount = std::size(kPageIcons);
+/// The chat's handle at the edge of the screen, with a little air.
+constexpr float kChatHandleRoom = 60;
 
 void setIcon(Button& arrow, const char* picture)
 {
     arrow.removeAllChildren();
     // On the mirrored arrow the icon is mirrored back.
     kit::sprite(arrow, picture, kit::middleOf(arrow) + Vec2(4, 0))->setScaleX(arrow.scaleX());
+}
+
+/// On a narrow screen the window shrinks, so that its arrows stay on it and clear of the chat's handle.
+void fitBetweenTheEdges(Node& frame)
+{
+    const float room = kit::screenWidth() - 2 * kChatHandleRoom;
+    const float width = frame.cascadeBox().width;
+    if (width > room)
+        frame.setScale(room / width);
 }
 
 } // namespace
@@ -41,6 +52,7 @@ SettingMenu::SettingMenu()
     rightArrow_ = addArrow(*frame, 1);
 
     showPage(Page::ACCOUNT);
+    fitBetweenTheEdges(*frame);
     kit::centreOnScreen(*frame);
     takeAllTouches();
 }

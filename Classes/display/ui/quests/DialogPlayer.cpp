@@ -39,6 +39,7 @@ DialogPlayer::DialogPlayer(Node* parent) : holder_(parent->add<Node>())
 
     boxHolder_ = kit::group(*holder_, {0, kHolderY});
     box_ = kit::sprite(*boxHolder_, "ui/dialog_back.png");
+    box_->setName("dialog_box");
     text_ = kit::label(*boxHolder_, "", kit::plain(23).withLineHeight(37));
     portrait_ = kit::place(*boxHolder_, create<Sprite>(), {0, kBoxY - box_->size().height / 2}, kit::kBottom);
     portrait_->setName("speaker");
@@ -110,9 +111,14 @@ void DialogPlayer::showLine(const data::StoryQuestDialog& line)
     else
         portrait_->setFile("files/sprites/characters/" + line.character + ".png");
     portrait_->setScaleX(line.flip ? -inward : inward);
-    boxHolder_->setPositionX((onLeft ? 0 : kit::screenWidth()) + inward * (kScreenMargin + kPortraitWidth / 2));
 
+    // On a narrow screen the portrait and the box shrink together, so that the box ends a margin from the other edge.
     const Size box = box_->size();
+    const float reach = kPortraitWidth - kPortraitOverlap + box.width;
+    const float scale = std::min(1.f, (kit::screenWidth() - 2 * kScreenMargin) / reach);
+    boxHolder_->setScale(scale);
+    boxHolder_->setPositionX((onLeft ? 0 : kit::screenWidth()) + inward * (kScreenMargin + scale * kPortraitWidth / 2));
+
     box_->setScaleX(inward);
     box_->setPosition({inward * (kPortraitWidth / 2 - kPortraitOverlap + box.width / 2), kBoxY});
     text_->setText(kit::withoutLeadingBreak(kit::wrapped(line.text, kLineBytes)));
