@@ -53,12 +53,16 @@ install_node() {
 
 # Native modules are built for one Node, so the packages are installed again when either the lock or Node changes.
 install_npm_packages() {
-    local stamp
-    stamp="$(cat package-lock.json)"$'\n'"node $(node --version)"
-    [[ -f node_modules/.installed-from && $stamp == "$(<node_modules/.installed-from)" ]] && return
+    local node_version
+    node_version=$(node --version)
+    if cmp --silent package-lock.json node_modules/.installed-from &&
+        [[ -f node_modules/.installed-for && $(<node_modules/.installed-for) == "$node_version" ]]; then
+        return
+    fi
     say "Installing the npm packages"
     JOBS=max npm ci --no-audit --no-fund
-    printf '%s' "$stamp" >node_modules/.installed-from
+    cp package-lock.json node_modules/.installed-from
+    echo "$node_version" >node_modules/.installed-for
 }
 
 install_dependencies() {
