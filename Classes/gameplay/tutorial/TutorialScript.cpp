@@ -22,8 +22,9 @@ constexpr const char* kSubmitButton = "stroy_quest_submit_button";
 constexpr View kLow{50};
 constexpr View kRoomForRing{150};
 constexpr View kWhereItIs{std::nullopt, {{130, 25}}};
-/// A new site is measured near the top of its fall, and comes to rest under the arrow.
-constexpr View kFallingSite{450, {{-80, -185}}};
+/// A new site is measured near the top of its fall, and comes to rest with its roof under the arrow's tip, where a
+/// player taps.
+constexpr View kFallingSite{450, {{-110, -215}}};
 constexpr View kFactory{150, {{170, 65}}};
 constexpr View kShelter{150, {{190, 85}}};
 

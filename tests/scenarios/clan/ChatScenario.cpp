@@ -265,6 +265,13 @@ TEST_F(ChatScenario, AnyNameAndLineStaysInsideItsRow)
     EXPECT_EQ(textIn(*rows()[1]->findByName("sender")), "------");
     EXPECT_EQ(rows()[1]->findByName("role_badge"), nullptr);
     EXPECT_EQ(lines()[2], "%s%n %d 100% \"{0}\" \\n");
+
+    // Direction marks, isolates and joiners turn nothing beyond their own line or name.
+    const std::string marks = "\u202Eنان 12\u202C ok \u2067x\u2069 \u200Dب\u200C\u200F";
+    mateSays(marks);
+    receive("\u202Eevil\u200E", "\u2066after\u2069");
+    EXPECT_THAT(lines(), testing::IsSupersetOf<std::vector<std::string>>({marks, "\u2066after\u2069"}));
+    EXPECT_EQ(textIn(*rows()[0]->findByName("sender")), "\u202Eevil\u200E");
     stage.snap("chat/scripts");
 
     std::string speech;

@@ -60,8 +60,6 @@ void TutorialPlayer::obey()
     case 26:
     case 42:
     case 46: return player.tapTwice(aim());
-    case 20:
-    case 41: return player.tap(aim() - Vec2(0, 50));
     case 25:
     case 45: return player.drag(aim(), {aim() - Vec2(0, 220)});
     case 50: return player.drag(aim(), {building(kCoop).getInnerChild()});

@@ -13,6 +13,9 @@ using support::TutorialPlayer;
 
 constexpr const char* kSickle = "crop_harvest_menu_hand";
 constexpr const char* kWheat = "crop_menu_wheat_icon";
+/// A lesson's loop starts as its step is set up; its hand reaches the first target after about two seconds.
+constexpr double kLessonGestureSeconds = 1.1;
+constexpr double kLessonButtonSeconds = 1.1;
 
 const std::vector<std::string> kMilestones{"selectFarmToPlant",
                                            "dragWheatAndPlant",
@@ -124,9 +127,15 @@ TEST_P(WholeTutorialScenario, ANewcomerFollowsTheArrowToTheNameDialog)
         const bool isRepeated = !steps.empty() && steps.back() == step();
         if (!isRepeated)
             steps.push_back(step());
-        if (shows("tutorial_lesson"))
-            wait(2.2);
-        snap((step() < 10 ? "0" : "") + std::to_string(step()) + (isRepeated ? "-again" : ""));
+        const std::string name = (step() < 10 ? "0" : "") + std::to_string(step()) + (isRepeated ? "-again" : "");
+        if (shows("tutorial_lesson")) {
+            // The hand is on its way to the first target, and later the button has woken.
+            wait(kLessonGestureSeconds);
+            snap(name);
+            wait(kLessonButtonSeconds);
+            return snap(name + "-ready");
+        }
+        snap(name);
     };
     begin();
     playUntil(kEnd);
