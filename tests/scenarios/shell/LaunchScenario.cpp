@@ -4,11 +4,15 @@
 #include "core/events/LifecycleEvents.h"
 #include "display/SplashScene.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
 #include "gameplay/Gameplay.h"
 #include "net/RestHelpers.h"
 #include "support/GameScenario.h"
 #include "support/SampleLogin.h"
 #include "utils/commonutils.h"
+
+#include <filesystem>
+#include <set>
 
 using namespace verdalune;
 using namespace verdalune::core::events;
@@ -164,6 +168,25 @@ TEST_F(LaunchScenario, ARestartWaitsForItsCallerHappensOnceAndDropsLateAnswers)
     EXPECT_TRUE(isInGameScene() && !oldScene);
     EXPECT_EQ(world().getCoin(), 777u);
     EXPECT_FALSE(answered);
+}
+
+TEST_F(LaunchScenario, ARestartReadsNoPackagedFileAgainAndKeepsTheShellsListeners)
+{
+    start();
+    support::TemporaryFolder assets;
+    const std::set<std::string> kReadAtLaunch{"strings.json", "api_data.json", "game_data.json", "get_all.json"};
+    for (const auto& entry : std::filesystem::directory_iterator(support::assetsFolder()))
+        if (!kReadAtLaunch.contains(entry.path().filename()))
+            std::filesystem::create_symlink(entry.path(), assets.path() / entry.path().filename());
+    engine::files::setAssetsFolder(assets.path());
+
+    restart();
+    EXPECT_TRUE(isInGameScene());
+    EXPECT_EQ(server.requests("get_all").size(), 1u);
+    EXPECT_TRUE(takeAssertions().empty());
+    engine::KeyValueStore::instance().setString("last_assertion", "after the restart");
+    restart();
+    EXPECT_EQ(server.requests("/api/main/setinfo").size(), 1u);
 }
 
 TEST_F(LaunchScenario, AFailedLoginAfterARestartIsShownOnASplashScene)
