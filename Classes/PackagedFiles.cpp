@@ -74,12 +74,16 @@ bool loadOperations()
     });
 }
 
+bool loadCatalogue()
+{
+    return loadFile("game_data.json",
+                    [](const std::string&, const Problems&) { return data::GameData::getInstance().load(); });
+}
+
 bool loadLocalCatalogue()
 {
-    data::GameData& catalogue = data::GameData::getInstance();
-    return loadFile("game_data.json", [&](const std::string&, const Problems&) { return catalogue.load(); }) &&
-           loadFile("get_all.json", [&](const std::string& text, const Problems&) {
-               catalogue.applyServerAnswer(utils::Json::parse(text));
+    return loadCatalogue() && loadFile("get_all.json", [](const std::string& text, const Problems&) {
+               data::GameData::getInstance().applyServerAnswer(utils::Json::parse(text));
                return true;
            });
 }

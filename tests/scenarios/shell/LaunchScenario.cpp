@@ -313,16 +313,20 @@ struct DamagedAssets
     support::TemporaryFolder folder;
 };
 
-TEST_F(LaunchScenario, ABadPackagedCatalogueIsNamedWhenTheServersAnswerComes)
+TEST_F(LaunchScenario, ABadPackagedCatalogueIsNamedWhenTheServersAnswerComesAndRestartsNothing)
 {
+    configure = [](core::Config& config) { config.ShowErrorScreen = false; };
     const DamagedAssets assets({"map/map.zqm", R"({"tiles":[]})", nullptr});
     launch();
-    wait(2);
+    wait(5);
     const auto* scene = dynamic_cast<ErrorScene*>(&stage.scene());
     ASSERT_TRUE(scene);
     EXPECT_THAT(scene->report(), Contains("map/map.zqm: tileImages: missing"));
+    EXPECT_EQ(server.requests("get_all").size(), 1u);
     EXPECT_TRUE(server.requests(kLogin).empty());
     EXPECT_THAT(takeAssertions(), ElementsAre("map/map.zqm: tileImages: missing"));
+    EXPECT_EQ(takeRestarts(), 1);
+    EXPECT_THAT(stage.takeErrors(), Contains(HasSubstr("map/map.zqm")));
 }
 
 struct BadFileScenario : support::GameScenario, testing::WithParamInterface<BadFile>
