@@ -16,6 +16,7 @@
 
 using namespace verdalune;
 using namespace verdalune::core::events;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -256,12 +257,19 @@ TEST_F(LaunchScenario, LocalModeNeedsNoServerAndARestartRereadsTheFarm)
     EXPECT_FALSE(server.isRunning());
 }
 
-TEST_F(LaunchScenario, ADamagedSaveGivesWayToThePackagedFarm)
+TEST_F(LaunchScenario, ADamagedSaveGivesWayToThePackagedFarmAtEveryStart)
 {
     startLocally(R"({"core_resources":{"xp":7777,"coin":)");
     EXPECT_TRUE(isInGameScene());
     EXPECT_FALSE(world().getAllBuildingIds().empty());
-    EXPECT_THAT(takeAssertions(), ElementsAre(HasSubstr("farm file")));
+    EXPECT_THAT(stage.takeErrors(), ElementsAre(AllOf(HasSubstr("save.json"), HasSubstr("farm file"))));
+
+    // By now an assertion would be reported and would put up the error scene.
+    const unsigned packagedCoin = world().getCoin();
+    world().addCoin(9);
+    restart();
+    EXPECT_TRUE(isInGameScene());
+    EXPECT_EQ(world().getCoin(), packagedCoin);
     EXPECT_THAT(stage.takeErrors(), ElementsAre(HasSubstr("save.json")));
 }
 
