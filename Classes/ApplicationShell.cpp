@@ -249,8 +249,8 @@ void ApplicationShell::handOver()
 
 void ApplicationShell::onCatalogue(const std::string& answer)
 {
-    data::GameData& catalogue = data::GameData::getInstance();
-    hasCatalogue_ = catalogue.load() && catalogue.loadFromServer(answer);
+    // A damaged packaged file is shown on the error scene, which no restart replaces: another try would fail alike.
+    hasCatalogue_ = packaged::loadCatalogue() && data::GameData::getInstance().loadFromServer(answer);
     if (!hasCatalogue_)
         return;
     logIn();

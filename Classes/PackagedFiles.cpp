@@ -10,6 +10,7 @@
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 #include "gameplay/WorldState.h"
+#include "gameplay/state/FarmFile.h"
 #include "net/ApiData.h"
 #include "utils/Json.h"
 
@@ -44,7 +45,20 @@ bool loadFile(const std::string& name, const std::function<bool(const std::strin
     return false;
 }
 
-/// A damaged save does not keep the game from starting. It is logged and stays on disk until the next save.
+/// What makes a text no farm at all. Whatever the reading asserts on the way is asserted again by the load.
+std::optional<std::string> farmFileProblem(const std::string& text)
+{
+    const core::events::DispatchPause quiet;
+    try {
+        gameplay::state::readFarmFile(text, {});
+        return std::nullopt;
+    } catch (const utils::JsonError& error) {
+        return error.what();
+    }
+}
+
+/// A damaged save does not keep the game from starting, at launch or after a restart. It is no fault of the game's
+/// own, so it is logged rather than asserted, and it stays on disk until the next save.
 bool resumeSavedFarm()
 {
     const std::string path = engine::files::writableFolder() + "save.json";
@@ -53,7 +67,13 @@ bool resumeSavedFarm()
         [&path](const auto& assertion) { engine::logError(path + ": " + assertion.message); });
 
     const auto text = engine::files::read(path);
-    return text && gameplay::WorldState::getInstance().loadJson(*text);
+    if (!text)
+        return false;
+    if (const auto problem = farmFileProblem(*text)) {
+        engine::logError(path + ": " + *problem);
+        return false;
+    }
+    return gameplay::WorldState::getInstance().loadJson(*text);
 }
 
 } // namespace
@@ -74,12 +94,16 @@ bool loadOperations()
     });
 }
 
+bool loadCatalogue()
+{
+    return loadFile("game_data.json",
+                    [](const std::string&, const Problems&) { return data::GameData::getInstance().load(); });
+}
+
 bool loadLocalCatalogue()
 {
-    data::GameData& catalogue = data::GameData::getInstance();
-    return loadFile("game_data.json", [&](const std::string&, const Problems&) { return catalogue.load(); }) &&
-           loadFile("get_all.json", [&](const std::string& text, const Problems&) {
-               catalogue.applyServerAnswer(utils::Json::parse(text));
+    return loadCatalogue() && loadFile("get_all.json", [](const std::string& text, const Problems&) {
+               data::GameData::getInstance().applyServerAnswer(utils::Json::parse(text));
                return true;
            });
 }

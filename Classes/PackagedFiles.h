@@ -7,6 +7,9 @@ namespace verdalune::packaged {
 bool loadTexts();
 bool loadOperations();
 
+/// The design data that comes with the game, read anew under every answer to "get_all".
+bool loadCatalogue();
+
 /// The catalogue of local mode: the packaged design data under a packaged copy of the server's answer.
 bool loadLocalCatalogue();
 

@@ -47,6 +47,16 @@ TEST_F(Tween, AReversedRepetitionRunsBack)
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Tween, EachRepetitionStartsOverFromTheInitialValue)
+{
+    TweenerParam param(100, LINEAR, EASE_IN);
+    param.repeat = 2;
+    run(param, 0, 100, {1000, 1050, 1100, 1150, 1200, 1250, 1300, 1350});
+    EXPECT_THAT(values, ElementsAre(0, 50, 0, 50, 0, 50, 0));
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(tweener.tweenCount(), 0u);
+}
+
 TEST_F(Tween, ASetterMayResetTheRunner)
 {
     TweenerParam first(100, LINEAR, EASE_IN);

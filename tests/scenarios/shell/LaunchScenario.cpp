@@ -4,14 +4,19 @@
 #include "core/events/LifecycleEvents.h"
 #include "display/SplashScene.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/KeyValueStore.h"
 #include "gameplay/Gameplay.h"
 #include "net/RestHelpers.h"
 #include "support/GameScenario.h"
 #include "support/SampleLogin.h"
 #include "utils/commonutils.h"
 
+#include <filesystem>
+#include <set>
+
 using namespace verdalune;
 using namespace verdalune::core::events;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -166,6 +171,25 @@ TEST_F(LaunchScenario, ARestartWaitsForItsCallerHappensOnceAndDropsLateAnswers)
     EXPECT_FALSE(answered);
 }
 
+TEST_F(LaunchScenario, ARestartReadsNoPackagedFileAgainAndKeepsTheShellsListeners)
+{
+    start();
+    support::TemporaryFolder assets;
+    const std::set<std::string> kReadAtLaunch{"strings.json", "api_data.json", "game_data.json", "get_all.json"};
+    for (const auto& entry : std::filesystem::directory_iterator(support::assetsFolder()))
+        if (!kReadAtLaunch.contains(entry.path().filename()))
+            std::filesystem::create_symlink(entry.path(), assets.path() / entry.path().filename());
+    engine::files::setAssetsFolder(assets.path());
+
+    restart();
+    EXPECT_TRUE(isInGameScene());
+    EXPECT_EQ(server.requests("get_all").size(), 1u);
+    EXPECT_TRUE(takeAssertions().empty());
+    engine::KeyValueStore::instance().setString("last_assertion", "after the restart");
+    restart();
+    EXPECT_EQ(server.requests("/api/main/setinfo").size(), 1u);
+}
+
 TEST_F(LaunchScenario, AFailedLoginAfterARestartIsShownOnASplashScene)
 {
     start();
@@ -233,12 +257,19 @@ TEST_F(LaunchScenario, LocalModeNeedsNoServerAndARestartRereadsTheFarm)
     EXPECT_FALSE(server.isRunning());
 }
 
-TEST_F(LaunchScenario, ADamagedSaveGivesWayToThePackagedFarm)
+TEST_F(LaunchScenario, ADamagedSaveGivesWayToThePackagedFarmAtEveryStart)
 {
     startLocally(R"({"core_resources":{"xp":7777,"coin":)");
     EXPECT_TRUE(isInGameScene());
     EXPECT_FALSE(world().getAllBuildingIds().empty());
-    EXPECT_THAT(takeAssertions(), ElementsAre(HasSubstr("farm file")));
+    EXPECT_THAT(stage.takeErrors(), ElementsAre(AllOf(HasSubstr("save.json"), HasSubstr("farm file"))));
+
+    // By now an assertion would be reported and would put up the error scene.
+    const unsigned packagedCoin = world().getCoin();
+    world().addCoin(9);
+    restart();
+    EXPECT_TRUE(isInGameScene());
+    EXPECT_EQ(world().getCoin(), packagedCoin);
     EXPECT_THAT(stage.takeErrors(), ElementsAre(HasSubstr("save.json")));
 }
 
@@ -262,20 +293,57 @@ struct BadFile
     const char* complaint;
 };
 
-struct BadFileScenario : support::GameScenario, testing::WithParamInterface<BadFile>
+/// Links `to` to everything in `from` but the file at `left`, whose folders it makes anew.
+void linkAllBut(const std::filesystem::path& from, const std::filesystem::path& to, const std::filesystem::path& left)
 {
-    support::TemporaryFolder assets;
+    const std::filesystem::path first = *left.begin();
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+        if (entry.path().filename() != first) {
+            std::filesystem::create_symlink(entry.path(), to / entry.path().filename());
+        } else if (first != left) {
+            std::filesystem::create_directory(to / first);
+            linkAllBut(entry.path(), to / first, left.lexically_relative(first));
+        }
+    }
+}
+
+/// Packaged assets in which one file is missing or replaced.
+struct DamagedAssets
+{
+    explicit DamagedAssets(const BadFile& file)
+    {
+        linkAllBut(support::assetsFolder(), folder.path(), file.name);
+        if (file.content)
+            engine::files::write(folder.path() / file.name, file.content);
+        engine::files::setAssetsFolder(folder.path());
+    }
+
+    support::TemporaryFolder folder;
 };
+
+TEST_F(LaunchScenario, ABadPackagedCatalogueIsNamedWhenTheServersAnswerComesAndRestartsNothing)
+{
+    configure = [](core::Config& config) { config.ShowErrorScreen = false; };
+    const DamagedAssets assets({"map/map.zqm", R"({"tiles":[]})", nullptr});
+    launch();
+    wait(5);
+    const auto* scene = dynamic_cast<ErrorScene*>(&stage.scene());
+    ASSERT_TRUE(scene);
+    EXPECT_THAT(scene->report(), Contains("map/map.zqm: tileImages: missing"));
+    EXPECT_EQ(server.requests("get_all").size(), 1u);
+    EXPECT_TRUE(server.requests(kLogin).empty());
+    EXPECT_THAT(takeAssertions(), ElementsAre("map/map.zqm: tileImages: missing"));
+    EXPECT_EQ(takeRestarts(), 1);
+    EXPECT_THAT(stage.takeErrors(), Contains(HasSubstr("map/map.zqm")));
+}
+
+struct BadFileScenario : support::GameScenario, testing::WithParamInterface<BadFile>
+{};
 
 TEST_P(BadFileScenario, TheErrorSceneNamesTheFileAndTheKey)
 {
     const BadFile file = GetParam();
-    for (const auto& entry : std::filesystem::directory_iterator(support::assetsFolder()))
-        if (entry.path().filename() != file.name)
-            std::filesystem::create_symlink(entry.path(), assets.path() / entry.path().filename());
-    if (file.content)
-        engine::files::write(assets.path() / file.name, file.content);
-    engine::files::setAssetsFolder(assets.path());
+    const DamagedAssets assets(file);
 
     EXPECT_ANY_THROW(startLocally());
     const auto* scene = dynamic_cast<ErrorScene*>(&stage.scene());
@@ -286,12 +354,16 @@ TEST_P(BadFileScenario, TheErrorSceneNamesTheFileAndTheKey)
     stage.takeErrors();
 }
 
-INSTANTIATE_TEST_SUITE_P(Launch, BadFileScenario,
-                         testing::Values(BadFile{"strings.json", nullptr, "missing"},
-                                         BadFile{"strings.json", R"({"strings":[{"id":"a"}]})", "strings[0].string"},
-                                         BadFile{"api_data.json", R"({"api_data":7})", "api_data: expected an array"},
-                                         BadFile{"game_data.json", "{", "not JSON"},
-                                         BadFile{"get_all.json", R"({"data":{"farms":[{}]}})", "farms[0].clientId"},
-                                         BadFile{"initial_state.json", "[]", "missing"}));
+INSTANTIATE_TEST_SUITE_P(
+    Launch, BadFileScenario,
+    testing::Values(BadFile{"strings.json", nullptr, "missing"},
+                    BadFile{"strings.json", R"({"strings":[{"id":"a"}]})", "strings[0].string"},
+                    BadFile{"api_data.json", R"({"api_data":7})", "api_data: expected an array"},
+                    BadFile{"game_data.json", "{", "not JSON"},
+                    BadFile{"get_all.json", R"({"data":{"farms":[{}]}})", "farms[0].clientId"},
+                    BadFile{"map/map.zqm", R"({"tileImages":[],"tiles":[{"gid":1,"hf":0}]})", "tiles[0].x"},
+                    BadFile{"map/clan/clan_buildings.json", nullptr, "cannot be read"},
+                    BadFile{"files/descriptors/special_garden_rised", R"({"type":"SPRITE"})", "target_path"},
+                    BadFile{"initial_state.json", "[]", "missing"}));
 
 } // namespace
