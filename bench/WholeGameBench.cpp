@@ -107,7 +107,11 @@ void playingTheWholeGame(benchmark::State& state)
         game.restart();
         game.restart();
         const WholeGame::Footprint second = game.footprint();
-        for (int restart = 2; restart < kRestarts; ++restart)
+        for (int restart = 2; restart < kRestarts / 2; ++restart)
+            game.restart();
+        // Each login adds its requests to the network log that reports carry, which grows to its cap of 8 MB.
+        state.counters["restart_50_mb"] = game.footprint().megabytes;
+        for (int restart = kRestarts / 2; restart < kRestarts; ++restart)
             game.restart();
         const WholeGame::Footprint last = game.footprint();
         state.counters["restart_2_mb"] = second.megabytes;
