@@ -111,6 +111,10 @@ TEST_F(FactoryScenario, QueuePlacesAreBoughtUpToTheLimit)
 {
     start("young", R"({"resources":{"rainbow":1000}})");
     visitBuilding(bakery());
+    player.tap(kBuySlot);
+    wait(0.3);
+    stage.snap("factory/buy-armed");
+    wait(2);
     const int limit = GameData::getInstance().getFactoryMaxSlots();
     for (int slots = world().getFactroySlotCount(bakery()); slots < limit; ++slots) {
         const unsigned left = world().getRainbow() - static_cast<unsigned>(world().getFactoryAddSlotRainbow(bakery()));

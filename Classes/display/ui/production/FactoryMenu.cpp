@@ -82,22 +82,23 @@ bool FactoryMenu::init()
 void FactoryMenu::buildArrows()
 {
     constexpr float kScale = 0.7f;
-    const auto addArrow = [this](const char* name, float side) {
-        const bool forward = side > 0;
-        Button* arrow = kit::button(*this, "ui/crop_menu/arrow_left.png", {side * kRadius, 40}, [this, forward] {
-            if (arc_->isTurning())
-                return;
-            kit::playClick();
-            if (forward)
-                arc_->turnForward();
-            else
-                arc_->turnBack();
-        });
-        arrow->setScale(-side * kScale, kScale);
-        arrow->setName(name);
-    };
-    addArrow("factory_menu_previous", -1);
-    addArrow("factory_menu_next", 1);
+    for (const int side : {-1, 1}) {
+        const float x = static_cast<float>(side) * kRadius;
+        Button* arrow = kit::button(*this, "ui/crop_menu/arrow_left.png", {x, 40}, [this, side] { turnPage(side); });
+        arrow->setScale(static_cast<float>(-side) * kScale, kScale);
+        arrow->setName(side < 0 ? "factory_menu_previous" : "factory_menu_next");
+    }
+}
+
+void FactoryMenu::turnPage(int step)
+{
+    if (arc_->isTurning())
+        return;
+    kit::playClick();
+    if (step < 0)
+        arc_->turnBack();
+    else
+        arc_->turnForward();
 }
 
 void FactoryMenu::setParams(unsigned factoryId)

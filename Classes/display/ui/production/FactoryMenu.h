@@ -33,6 +33,8 @@ private:
     void onClosing() override;
 
     void buildArrows();
+    /// Back for a negative step.
+    void turnPage(int step);
     void showProducts(const std::string& factoryItemId);
     void setListPosition(float offset);
     static void setIconPosition(ProductIcon& icon, float angle);
