@@ -35,7 +35,7 @@ std::uint8_t mixChannel(int from, int to, float share)
 template <class Prepare>
 Action timed(float seconds, Ease curve, Prepare prepare)
 {
-    return Action([=](Run run) -> Stepper {
+    return Action([seconds, curve = std::move(curve), prepare = std::move(prepare)](Run run) -> Stepper {
         return [seconds, curve, apply = prepare(run.node), elapsed = 0.f](float dt) mutable -> Leftover {
             elapsed += dt;
             if (elapsed + kTolerance >= seconds) {

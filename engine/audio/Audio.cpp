@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace engine {
@@ -25,7 +26,7 @@ using Samples = std::vector<std::int16_t>;
 
 int mixerVolume(float volume)
 {
-    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
 Samples decode(const std::string& path)

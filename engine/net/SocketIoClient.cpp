@@ -77,6 +77,20 @@ std::optional<Event> decodeEvent(const std::string& packet)
     return Event{name.GetString(), packet.substr(argument, valueLength(packet.c_str() + argument))};
 }
 
+/// How long the server may stay silent before the connection counts as lost: its ping interval and the time it gives
+/// for an answer, as the open packet `0{"pingInterval":25000,"pingTimeout":20000,...}` names them.
+std::optional<std::chrono::milliseconds> allowedSilence(const std::string& packet)
+{
+    rapidjson::Document open;
+    open.Parse(packet.c_str() + kOpen.size());
+    if (open.HasParseError() || !open.IsObject())
+        return std::nullopt;
+    const auto hasCount = [&open](const char* name) { return open.HasMember(name) && open[name].IsUint(); };
+    if (!hasCount("pingInterval") || !hasCount("pingTimeout"))
+        return std::nullopt;
+    return std::chrono::milliseconds(open["pingInterval"].GetUint() + std::uint64_t{open["pingTimeout"].GetUint()});
+}
+
 } // namespace
 
 /// Kept alive through each of its callbacks, in which the client may be destroyed.
@@ -115,13 +129,23 @@ public:
 
     void poll() override
     {
-        if (socket_ && !connected_ && std::chrono::steady_clock::now() > connectDeadline_)
+        const auto now = std::chrono::steady_clock::now();
+        if (!socket_)
+            return;
+        // A server that is gone without closing the connection is noticed by the pings that stop.
+        if (!connected_ && now > connectDeadline_)
             shared_from_this()->lose("the server did not answer in time");
+        else if (allowedSilence_ && now > lastHeard_ + *allowedSilence_)
+            shared_from_this()->lose("the server stopped answering");
     }
 
 private:
     void receive(const std::string& packet)
     {
+        lastHeard_ = std::chrono::steady_clock::now();
+        if (packet.starts_with(kOpen))
+            allowedSilence_ = allowedSilence(packet);
+
         if (packet.starts_with(kEvent))
             receiveEvent(packet);
         else if (packet.starts_with(kPing))
@@ -180,6 +204,8 @@ private:
     Handlers handlers_;
     std::map<std::string, EventHandler> eventHandlers_;
     std::chrono::steady_clock::time_point connectDeadline_;
+    std::chrono::steady_clock::time_point lastHeard_;
+    std::optional<std::chrono::milliseconds> allowedSilence_;
     std::optional<WebSocketClient> socket_;
     std::vector<std::string> waiting_;
     bool connected_ = false;

@@ -10,6 +10,7 @@ namespace engine {
 /// One Socket.IO connection (Engine.IO 4 over a WebSocket, main namespace), opened by the constructor and closed by the
 /// destructor. Handlers are called by the frame loop on the main thread, never inside a call to the client, and may
 /// disconnect or destroy it. Besides the server's events there are "connect" and "disconnect", with empty payloads.
+/// A server that falls silent for longer than its heartbeat allows counts as lost.
 class SocketIoClient
 {
 public:

@@ -9,7 +9,7 @@ constexpr auto hold = [](auto from, auto /*to*/, float /*share*/) { return from;
 Color mixColors(Color from, Color to, float share)
 {
     const auto channel = [share](float a, float b) {
-        return static_cast<std::uint8_t>(std::clamp(mix(a, b, share), 0.f, 255.f) + 0.5f);
+        return static_cast<std::uint8_t>(std::lround(std::clamp(mix(a, b, share), 0.f, 255.f)));
     };
     return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
 }

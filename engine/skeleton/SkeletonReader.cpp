@@ -112,7 +112,8 @@ Curve readCurve(const Value& key)
 
 /// Adds the timeline of one property, if it has keys, and returns the time of its last key.
 template <class Type, class Read>
-float readTimeline(Value::ConstArray keys, std::size_t target, std::vector<Timeline<Type>>& timelines, Read readValue)
+float readTimeline(const Value::ConstArray& keys, std::size_t target, std::vector<Timeline<Type>>& timelines,
+                   Read readValue)
 {
     Timeline<Type> timeline{target};
     float end = 0;

@@ -44,6 +44,7 @@ TEST(Audio, PlaysAtTheSetVolumeAndLogsWhatItCannotLoad)
     ASSERT_TRUE(files::write(corrupt, "OggS and no more"));
     std::vector<std::string> errors;
     setErrorSink([&](const std::string& error) { errors.push_back(error); });
+    files::setAssetsFolder(support::assetsFolder());
 
     Audio& audio = Audio::instance();
     audio.setEffectsVolume(0.5f);
@@ -52,6 +53,7 @@ TEST(Audio, PlaysAtTheSetVolumeAndLogsWhatItCannotLoad)
     audio.playEffect(tone);
     audio.playEffect(tone);
     audio.playMusic(tone);
+    audio.playMusic("sfx/bgm.mp3");
 
     setErrorSink({});
     EXPECT_THAT(errors, ElementsAre(HasSubstr("corrupt.ogg"), HasSubstr("missing.mp3")));

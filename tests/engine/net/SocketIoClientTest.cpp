@@ -13,10 +13,11 @@ using testing::ElementsAre;
 class SocketIoClientTest : public testing::Test
 {
 protected:
-    void connect(std::initializer_list<std::string> events)
+    void connect(std::initializer_list<std::string> events, const support::NodePeer* server = nullptr)
     {
-        client.emplace(peer.url(), SocketIoClient::Handlers{[this] { heard.push_back("closed"); },
-                                                            [this](const std::string&) { heard.push_back("error"); }});
+        client.emplace((server ? *server : peer).url(),
+                       SocketIoClient::Handlers{[this] { heard.push_back("closed"); },
+                                                [this](const std::string&) { heard.push_back("error"); }});
         for (const std::string& event : events)
             record(event);
     }
@@ -67,6 +68,20 @@ TEST_F(SocketIoClientTest, ADyingServerIsACloseAndAnAbsentOneAnError)
     connect({"connect", "disconnect"});
     ASSERT_TRUE(hears(3));
     EXPECT_THAT(heard, ElementsAre("connect:", "closed", "error"));
+}
+
+TEST_F(SocketIoClientTest, AServerThatFallsSilentIsLostOnceItsHeartbeatIsOverdue)
+{
+    using namespace std::chrono_literals;
+    const support::NodePeer quiet{"tests/engine/net/peer.js", {}, {"PING_INTERVAL=300", "PING_TIMEOUT=300"}};
+    connect({"connect", "disconnect"}, &quiet);
+    client->emit("hush", "");
+    const auto start = std::chrono::steady_clock::now();
+
+    ASSERT_TRUE(hears(3));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 600ms);
+    EXPECT_THAT(heard, ElementsAre("connect:", "disconnect:", "closed"));
+    EXPECT_TRUE(support::pollUntil([&] { return quiet.output().ends_with("transport close\n"); })) << quiet.output();
 }
 
 TEST_F(SocketIoClientTest, DestroyedInItsOwnHandlerItTakesLeaveAndFallsSilent)

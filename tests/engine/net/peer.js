@@ -43,7 +43,11 @@ server.on('upgrade', (request, socket, head) => {
   webSockets.handleUpgrade(request, socket, head, (client) => webSockets.emit('connection', client));
 });
 
-new Server(server, { pingInterval: 20, destroyUpgrade: false }).on('connection', (socket) => {
+const heartbeat = {
+  pingInterval: Number(process.env.PING_INTERVAL ?? 20),
+  pingTimeout: Number(process.env.PING_TIMEOUT ?? 20000),
+};
+new Server(server, { ...heartbeat, destroyUpgrade: false }).on('connection', (socket) => {
   let heartbeats = 0;
   socket.conn.on('heartbeat', () => ++heartbeats === 3 && socket.emit('alive'));
   socket.on('ping', (text) => {
@@ -52,6 +56,12 @@ new Server(server, { pingInterval: 20, destroyUpgrade: false }).on('connection',
   });
   socket.on('raw', (packet) => socket.conn.write(packet));
   socket.on('kick', () => socket.disconnect());
+  // Falls silent as a server does whose machine is gone: no more pings, and no close either.
+  socket.on('hush', () => {
+    clearTimeout(socket.conn.pingIntervalTimer);
+    clearTimeout(socket.conn.pingTimeoutTimer);
+    socket.conn.pingIntervalTimer = socket.conn.pingTimeoutTimer = null;
+  });
   socket.on('disconnect', (reason) => console.log(reason));
 });
 

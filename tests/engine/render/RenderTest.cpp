@@ -111,5 +111,20 @@ TEST_F(RenderTest, AMissingOrCorruptPictureNamesItsPathAndGivesNull)
     EXPECT_THAT(stage.takeErrors(), testing::ElementsAre(testing::HasSubstr("no such.png"), testing::HasSubstr(cut)));
 }
 
+TEST_F(RenderTest, ASheetNamesItsFramesAndAnUnknownFrameGivesNull)
+{
+    const std::string sheet = files::writableFolder() + "leaves.plist";
+    files::write(sheet, "<plist><dict><key>leaf</key><string>" + marked + "</string></dict></plist>");
+    ASSERT_TRUE(pictures::loadSheet(sheet));
+    EXPECT_EQ(show(Sprite::fromFrame("leaf"), {0, 0})->size(), Size(30, 30));
+    EXPECT_EQ(stage.pixelAt({5, 25}), kRed);
+    EXPECT_EQ(Sprite::fromFrame("no such leaf"), nullptr);
+
+    files::write(sheet, "<plist><dict>");
+    EXPECT_FALSE(pictures::loadSheet(sheet));
+    EXPECT_THAT(stage.takeErrors(),
+                testing::ElementsAre(testing::HasSubstr("no such leaf"), testing::HasSubstr("leaves.plist")));
+}
+
 } // namespace
 } // namespace engine

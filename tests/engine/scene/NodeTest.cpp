@@ -45,6 +45,40 @@ TEST_F(NodeTest, ChildrenHangFromTheCornerAndTurnClockwiseAboutTheAnchor)
     EXPECT_LT(child->worldPosition().distanceTo({90, 120}), 0.01f);
 }
 
+TEST_F(NodeTest, SkewShearsEachAxisAlongTheOther)
+{
+    Node* node = addBox(scene, {0, 0, 100, 100});
+    node->setSkew({45, 0});
+    EXPECT_LT(node->toWorld({0, 100}).distanceTo({100, 100}), 0.01f);
+    EXPECT_NEAR(node->cascadeBox().width, 200, 0.01f);
+
+    node->setSkew({0, 45});
+    EXPECT_LT(node->toWorld({100, 0}).distanceTo({100, 100}), 0.01f);
+    EXPECT_LT(node->toLocal({100, 100}).distanceTo({100, 0}), 0.01f);
+}
+
+/// Tells when it enters and whether its child has entered by then.
+class Credits : public Node
+{
+public:
+    explicit Credits(std::vector<std::string>& story) : story_(story) { add<Node>(); }
+
+private:
+    void onEnter() override { story_.push_back(children()[0]->isRunning() ? "enters late" : "enters"); }
+    void onEntered() override { story_.push_back(children()[0]->isRunning() ? "has entered" : "has entered early"); }
+
+    std::vector<std::string>& story_;
+};
+
+TEST_F(NodeTest, ANodeAddedToTheRunningSceneEntersAtOnceAndAgainWhenItMoves)
+{
+    Story story;
+    Node* credits = scene.add<Credits>(story);
+    EXPECT_EQ(story, (Story{"enters", "has entered"}));
+    credits->moveToParent(*scene.add<Node>());
+    EXPECT_EQ(story, (Story{"enters", "has entered", "enters", "has entered"}));
+}
+
 TEST_F(NodeTest, ARemovedNodeLivesToTheEndOfTheFrameAndStopsWhileAMovedOneGoesOn)
 {
     int removedTicks = 0;

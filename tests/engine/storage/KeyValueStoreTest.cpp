@@ -47,5 +47,20 @@ TEST_F(KeyValueStoreTest, ACorruptFileStartsEmptyAndIsMendedByTheNextChange)
     EXPECT_EQ(KeyValueStore{file}.getInt("level"), 4);
 }
 
+TEST(Files, SizeTellsAMissingFileFromAnEmptyOneAndAFailedWriteKeepsTheOldContent)
+{
+    const support::TemporaryFolder folder;
+    const std::string file = folder.path().string() + "//saved farm.json";
+    EXPECT_EQ(files::size(file), std::nullopt);
+    ASSERT_TRUE(files::write(file, ""));
+    EXPECT_EQ(files::size(file), 0u);
+    EXPECT_EQ(files::read(file), "");
+
+    ASSERT_TRUE(files::write(file, "kept"));
+    std::filesystem::create_directory(file + ".new"); // where the new content would be written first
+    EXPECT_FALSE(files::write(file, "lost"));
+    EXPECT_EQ(files::read(file), "kept");
+}
+
 } // namespace
 } // namespace engine

@@ -88,6 +88,16 @@ TEST_F(WidgetTest, AListCoastsAndBouncesBackButStaysWhereTheProgramPutsIt)
     EXPECT_EQ(view->contentPosition().y, 90);
 }
 
+TEST_F(WidgetTest, AResizedListKeepsItsTopInPlace)
+{
+    ScrollView* view = addList();
+    view->scrollToPercent(10);
+    const float topInView = view->contentPosition().y + view->contentSize().height - view->size().height;
+    view->setSize({200, 120});
+    EXPECT_EQ(view->contentPosition().y + view->contentSize().height - view->size().height, topInView);
+    EXPECT_EQ(view->cascadeBox(), Rect(100, 100, 200, 120));
+}
+
 TEST_F(WidgetTest, ASliderFollowsTheFingerWithinItsBar)
 {
     auto* slider = scene.add<Slider>(picture, picture);
