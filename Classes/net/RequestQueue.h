@@ -104,7 +104,6 @@ private:
               RestHelpers::FailureCallback onFailure) const;
     /// Moves the snapshots of the requests that the server reckons after the given one by what the change did locally.
     void shiftSnapshotsBy(const std::function<void()>& changeResources, std::uint64_t reckonedAfter);
-    void shiftSnapshots(const Resources& by, std::uint64_t reckonedAfter);
     bool isFront(const std::shared_ptr<Entry>& entry) const;
     void announceLength() const;
 
