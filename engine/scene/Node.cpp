@@ -97,11 +97,6 @@ Node* Node::childByName(std::string_view name) const
     return firstOf(children_, [name](const Node* child) { return child->name_ == name; });
 }
 
-Node* Node::childByTag(int tag) const
-{
-    return firstOf(children_, [tag](const Node* child) { return child->tag_ == tag; });
-}
-
 Node* Node::findByName(std::string_view name) const
 {
     for (const auto& child : children_) {
@@ -203,11 +198,6 @@ void Node::unscheduleUpdate()
 TouchListener& Node::addTouchListener(TouchListener listener)
 {
     return *touchListeners_.emplace_back(std::make_shared<TouchListener>(std::move(listener)));
-}
-
-void Node::removeTouchListener(const TouchListener& listener)
-{
-    std::erase_if(touchListeners_, [&](const auto& held) { return held.get() == &listener; });
 }
 
 } // namespace engine

@@ -60,7 +60,6 @@ public:
     Node* parent() const { return parent_; }
     const std::vector<Ref<Node>>& children() const { return children_; }
     Node* childByName(std::string_view name) const;
-    Node* childByTag(int tag) const;
     /// The first node of that name anywhere below this one, depth first.
     Node* findByName(std::string_view name) const;
 
@@ -149,7 +148,6 @@ public:
 
     /// Listeners of one node are asked in the order they were added. Add them once, when the node is built.
     TouchListener& addTouchListener(TouchListener listener);
-    void removeTouchListener(const TouchListener& listener);
     void removeTouchListeners() { touchListeners_.clear(); }
     const std::vector<std::shared_ptr<TouchListener>>& touchListeners() const { return touchListeners_; }
     void setKeyListener(KeyListener listener) { keyListener_ = std::move(listener); }

@@ -5,22 +5,14 @@
 namespace engine {
 namespace {
 
-std::string& fontPath()
-{
-    static std::string path = "fonts/B Koodak.ttf";
-    return path;
-}
+/// System labels and edit boxes all draw in the text font of the assets.
+constexpr const char* kFontPath = "fonts/B Koodak.ttf";
 
 } // namespace
 
 SystemLabel::SystemLabel(std::string text, float fontSize)
-    : TextNode(std::move(text), fontPath(), fontSize, Shaping::FULL)
+    : TextNode(std::move(text), kFontPath, fontSize, Shaping::FULL)
 {
-}
-
-void SystemLabel::setFontPath(std::string path)
-{
-    fontPath() = std::move(path);
 }
 
 } // namespace engine

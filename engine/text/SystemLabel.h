@@ -10,9 +10,6 @@ class SystemLabel : public TextNode
 {
 public:
     SystemLabel(std::string text, float fontSize);
-
-    /// The font of the system labels and edit boxes made from now on.
-    static void setFontPath(std::string path);
 };
 
 } // namespace engine

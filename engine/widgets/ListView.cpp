@@ -11,11 +11,4 @@ void ListView::append(Node* item)
     setContentSize({usedWidth_, size().height});
 }
 
-void ListView::removeAllItems()
-{
-    content().removeAllChildren();
-    usedWidth_ = 0;
-    setContentSize(size());
-}
-
 } // namespace engine

@@ -11,7 +11,6 @@ public:
     explicit ListView(Size size) : ScrollView(size, Axis::HORIZONTAL) {}
 
     void append(Node* item);
-    void removeAllItems();
 
 private:
     float usedWidth_ = 0;
