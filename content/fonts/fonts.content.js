@@ -8,6 +8,8 @@ import { adaptPersianFont } from './persian-font.js';
 const { resolve } = createRequire(import.meta.url);
 
 const PERSIAN_FONTS = { 'B Koodak.ttf': 'Medium', 'F_koodak.ttf': 'Bold' };
+// Counts in the number font read "*2" for "two of these"; a player expects a times sign there, not a footnote mark.
+const MORE_FORMS = { 'F_koodak.ttf': [[0x2a, 0xd7]] };
 const MONOSPACE_FONT = 'DejaVuSansMono.ttf';
 const SYSTEM_FONTS = '/usr/share/fonts';
 
@@ -22,7 +24,10 @@ export default function (pack) {
   const { version } = JSON.parse(fs.readFileSync(resolve('vazirmatn/package.json')));
   for (const [name, weight] of Object.entries(PERSIAN_FONTS)) {
     const source = resolve(`vazirmatn/misc/Farsi-Digits/fonts/ttf/Vazirmatn-FD-${weight}.ttf`);
-    pack.generated(`fonts/${name}`, `${version} ${weight} ${recipe}`, () => adaptPersianFont(fs.readFileSync(source)));
+    const moreForms = MORE_FORMS[name] ?? [];
+    pack.generated(`fonts/${name}`, `${version} ${weight} ${JSON.stringify(moreForms)} ${recipe}`, () =>
+      adaptPersianFont(fs.readFileSync(source), moreForms),
+    );
   }
   pack.file('fonts/Consolas.ttf', fs.readFileSync(findSystemFont(MONOSPACE_FONT)));
 

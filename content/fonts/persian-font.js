@@ -65,11 +65,14 @@ function withTable(font, table) {
   return Buffer.concat([directory, font.subarray(HEADER_SIZE + count * RECORD_SIZE), padding, table.bytes]);
 }
 
-/** Gives a TrueType file Persian letter forms at the shaper's code points, and tight lines. */
-export function adaptPersianFont(source) {
+/**
+ * Gives a TrueType file Persian letter forms at the shaper's code points, and tight lines. `moreForms` lists further
+ * pairs of a code point and the one whose glyph it is to draw.
+ */
+export function adaptPersianFont(source, moreForms = []) {
   const options = { type: 'ttf', hinting: true, kerning: true };
   const font = Font.create(source, options);
-  for (const [codePoint, target] of PERSIAN_FORMS) redirect(font.get(), codePoint, target);
+  for (const [codePoint, target] of [...PERSIAN_FORMS, ...moreForms]) redirect(font.get(), codePoint, target);
   tightenLines(font.get());
 
   // The editor keeps the glyph order but drops the substitution tables, which text typed by players is shaped with.

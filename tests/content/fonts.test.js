@@ -29,3 +29,14 @@ for (const file of ['fonts/B Koodak.ttf', 'fonts/F_koodak.ttf']) {
     assert.ok(hhea.ascent - hhea.descent + hhea.lineGap < 1.25 * head.unitsPerEm);
   });
 }
+
+test('the number font draws the star of its counts as a times sign', () => {
+  const glyphOf = (file) => {
+    const { glyf, cmap } = Font.create(fonts.get(file)(), { type: 'ttf', compound2simple: true }).get();
+    return (codePoint) => glyf[cmap[codePoint]];
+  };
+  const numbers = glyphOf('fonts/F_koodak.ttf');
+  assert.deepEqual(numbers(0x2a).contours, numbers(0xd7).contours);
+  const letters = glyphOf('fonts/B Koodak.ttf');
+  assert.notDeepEqual(letters(0x2a).contours, letters(0xd7).contours);
+});

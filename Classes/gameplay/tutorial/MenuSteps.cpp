@@ -29,7 +29,8 @@ constexpr float kShopOpeningSeconds = 0.5f;
 /// A drop that buys has ended its step within this time.
 constexpr float kDropSeconds = 0.1f;
 constexpr Vec2 kShopPanel{480, 490};
-constexpr Vec2 kShopArrow{205, 368};
+/// On the right of the picture to drag, below the count, which it would hide.
+constexpr Vec2 kShopArrow{240, 300};
 
 constexpr const char* kWheatIcon = "crop_menu_wheat_icon";
 constexpr const char* kSickle = "crop_harvest_menu_hand";

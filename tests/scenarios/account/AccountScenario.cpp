@@ -7,6 +7,7 @@
 #include "display/ui/account/EmailPopup.h"
 #include "display/ui/kit/Text.h"
 #include "engine/storage/Files.h"
+#include "engine/text/TextNode.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Slider.h"
 #include "support/HudReading.h"
@@ -143,6 +144,25 @@ TEST_F(AccountScenario, TheFirstNameIsFreeAndCannotBeSkipped)
     enter("Sarv");
     EXPECT_EQ(world().getPlayerName(), "Sarv");
     EXPECT_EQ(world().getRainbow(), rainbow);
+}
+
+TEST_F(AccountScenario, TheSettingsShowTheFarmNameAsSoonAsItIsGivenOrChanged)
+{
+    start("young", R"({"name":"","resources":{"rainbow":100}})");
+    const auto shownName = [this] {
+        openSettings();
+        const std::string name = dynamic_cast<engine::TextNode&>(topmost("farm_name")).text();
+        closePopup();
+        return name;
+    };
+    enter("مزرعه مهتاب");
+    EXPECT_EQ(shownName(), "مزرعه مهتاب");
+
+    player.tap("profile_button");
+    player.tap("rename_button");
+    enter("باغ پسته");
+    closePopup();
+    EXPECT_EQ(shownName(), "باغ پسته");
 }
 
 TEST_F(AccountScenario, AGiftCodePaysOnceAndEachRefusalSaysWhy)

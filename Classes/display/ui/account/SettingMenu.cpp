@@ -1,5 +1,6 @@
 #include "display/ui/account/SettingMenu.h"
 
+#include "core/events/ResourceEvents.h"
 #include "display/ui/kit/Frame.h"
 #include "gameplay/WorldState.h"
 #include "net/ServerBridge.h"
@@ -55,6 +56,13 @@ SettingMenu::SettingMenu()
     fitBetweenTheEdges(*frame);
     kit::centreOnScreen(*frame);
     takeAllTouches();
+
+    // The menu is built before a new player has named the farm, so it follows the name from then on.
+    addListener<events::PLAYER_NAME_CHANGED>([this] {
+        playerName_ = gameplay::WorldState::getInstance().getPlayerName();
+        if (page_ == Page::ACCOUNT)
+            updateBackground();
+    });
 }
 
 void SettingMenu::closeMenu()

@@ -5,7 +5,7 @@
 namespace verdalune::display::ui {
 
 /// The settings: three pages that two arrows leaf through in a ring. It always opens on the account.
-class SettingMenu : public Menu
+class SettingMenu : public Menu, private EventListener
 {
 public:
     SettingMenu();
