@@ -21,8 +21,9 @@ QuestionFrame::QuestionFrame(std::function<void()> onYes, std::function<void()> 
 
     Sprite* yes = addButton("ui/yes_btn.png", "yes_button", 1);
     Sprite* no = addButton("ui/no_btn.png", "no_button", -1);
-    yesLabel_ = caption(*yes, text("yes_button_label"), plain(24, {113, 255, 157}));
-    noLabel_ = caption(*no, text("no_button_label"), plain(24, {255, 193, 183}));
+    // The pale captions need a dark edge to stand out from their buttons.
+    yesLabel_ = caption(*yes, text("yes_button_label"), plain(24, {113, 255, 157}).withOutline({20, 80, 30}, 2));
+    noLabel_ = caption(*no, text("no_button_label"), plain(24, {255, 193, 183}).withOutline({110, 20, 25}, 2));
 
     auto* buttons = add<TapGroup>(TapGroup::Landing::ANYWHERE);
     buttons->onTap(*yes, std::move(onYes));
