@@ -2,6 +2,8 @@
 
 namespace verdalune {
 
+// One list of every event that the game reports, kept whole so that a name is easy to find.
+// NOLINTNEXTLINE(readability-function-size)
 std::span<const char* const> AnalyticsWrapper::eventNames()
 {
     static constexpr const char* kNames[] = {

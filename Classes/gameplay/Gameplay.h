@@ -55,19 +55,19 @@ public:
     bool reviveWetheredCrop(unsigned gardenId, Answer onAnswer);
     bool skipCropGrowTime(unsigned gardenId);
     /// A refusal changes nothing and gives false.
-    bool plantFruit(std::string fruitId, unsigned treeId, std::int64_t time = kNow);
+    bool plantFruit(const std::string& fruitId, unsigned treeId, std::int64_t time = kNow);
     bool harvestFruit(unsigned treeId);
     bool skipFruitGrowTime(unsigned treeId);
 
     // Animals and factories
 
     bool addAnimalToCoop(unsigned coopId, int* slot = nullptr);
-    bool feedAnimal(unsigned coopId, int slot, std::string productId);
+    bool feedAnimal(unsigned coopId, int slot, const std::string& productId);
     bool harvestAnimal(unsigned coopId, int slot);
     /// Sells the animal in the highest slot.
     bool sellAnimal(unsigned coopId);
     bool skipAnimalTime(unsigned coopId, int slot);
-    bool addProcessedProdcutToQueue(std::string productId, unsigned factoryId, std::int64_t time);
+    bool addProcessedProdcutToQueue(const std::string& productId, unsigned factoryId, std::int64_t time);
     bool pickFactoryReadyProduct(unsigned factoryId);
     bool skipFactoryProductProcessTime(unsigned factoryId);
     bool addSlotToFactory(unsigned factoryId);
@@ -81,14 +81,14 @@ public:
     bool upgradeStorage();
     bool upgradeSilo();
     bool buySecondaryStorageSlot();
-    bool setSpecialty(std::string productId);
+    bool setSpecialty(const std::string& productId);
     bool buyCoreResourceWithRainbow(CommonDataTypes::CORE_RESOURCE_TYPE type, int count);
     bool buyCoinPackageWithRainbow(int packageId);
     /// Grants a store purchase that the server has verified: a rainbow package or a special offer.
-    bool boughtRainbowPackage(std::string sku);
+    bool boughtRainbowPackage(const std::string& sku);
 
     /// Collecting the specialty adds to its experience and wears down that of every other unlocked product.
-    void productProduced(std::string productId, int amount);
+    void productProduced(const std::string& productId, int amount);
     int productLevelFunction(float xp) const;
 
     // Quests, rewards and the profile
@@ -107,13 +107,13 @@ public:
     bool playerRatedGame();
     bool claimEmailVerificationReward();
     /// The first name is free. When the server refuses the name, the old one and the price are given back.
-    bool setPlayerName(std::string name, Action onFailure);
+    bool setPlayerName(const std::string& name, Action onFailure);
     bool buyAvatarPart(int partId);
     bool setAvatarPart(int partId);
 
     // Market
 
-    bool putProductToMarket(std::int64_t slotId, std::string productId, int count, int price, int level,
+    bool putProductToMarket(std::int64_t slotId, const std::string& productId, int count, int price, int level,
                             bool fromReceived);
     bool buyMarketSlot(std::int64_t* slotId = nullptr);
     bool skipMarketSlotCooldownTime(std::int64_t slotId);
@@ -128,8 +128,8 @@ public:
     bool removeFriend(std::int64_t playerId);
     /// The answer is false when the plot has been cleared meanwhile.
     bool reviveOtherPlayerFarm(std::int64_t playerId, int gardenId, Answer onAnswer);
-    bool makeClan(std::string name, std::string description, int flagPart1, int flagPart2, int flagPart3, int province,
-                  CommonDataTypes::CLAN_MEMBERSHIP_MODE mode);
+    bool makeClan(const std::string& name, std::string description, int flagPart1, int flagPart2, int flagPart3,
+                  int province, CommonDataTypes::CLAN_MEMBERSHIP_MODE mode);
     bool editClan(std::int64_t clanId, std::string description, int flagPart1, int flagPart2, int flagPart3,
                   CommonDataTypes::CLAN_MEMBERSHIP_MODE mode);
     /// A public clan is joined at once; any other becomes the requested clan.
@@ -149,9 +149,9 @@ public:
     bool submitClanQuest();
     bool claimClanQuestEgg();
     bool claimClanFactroyProduct();
-    bool sendDonationRequest(std::string message);
+    bool sendDonationRequest(const std::string& message);
     bool donateProduct(std::string productId, int level, bool fromReceived, int receiverId);
-    bool handleDonation(int slotId, std::string productId, int level, bool accept);
+    bool handleDonation(int slotId, const std::string& productId, int level, bool accept);
     bool skipDonationCoolDownTime(bool useVideoAd);
 
 private:

@@ -62,6 +62,7 @@ template <class Item>
 std::vector<Resource> linesOf(const std::vector<Item>& items)
 {
     std::vector<Resource> lines;
+    lines.reserve(items.size());
     for (const Item& item : items)
         lines.push_back({item.productId, static_cast<unsigned>(item.count)});
     return lines;

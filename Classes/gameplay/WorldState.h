@@ -94,14 +94,14 @@ public:
     const std::string& getPlayerName() const { return data_.playerName; }
     void setPlayerName(std::string name);
     const std::string& getSpecialty() const { return data_.specialty; }
-    void setSpecialty(std::string productId);
+    void setSpecialty(const std::string& productId);
 
     // Buildings and land
 
     unsigned getNewBuildingInstanceID();
     void addBuilding(Building building);
     /// Takes over the position, flip, build start and claim of `edited`.
-    void editBuilding(unsigned id, Building edited);
+    void editBuilding(unsigned id, const Building& edited);
     void removeBuilding(unsigned id);
     Building getBuildingData(unsigned id) const;
     std::vector<unsigned> getAllBuildingIds() const;
@@ -147,7 +147,7 @@ public:
 
     // Animals
 
-    void addAnimal(WsAnimal animal);
+    void addAnimal(const WsAnimal& animal);
     /// Removes the animal in the coop's highest slot.
     void removeAnimal(unsigned coopId);
     int getNumberOfAnimals() const;
@@ -194,7 +194,7 @@ public:
     // Products, silo and storage
 
     const std::vector<Resource>& getResources() const { return data_.resources; }
-    void addResource(std::string productId, int count);
+    void addResource(const std::string& productId, int count);
     int getResourceCount(const std::string& productId, PRODUCT_COUNTING_METHOD method) const;
     /// Takes the products out of both stores, the highest level first, and tells where they came from.
     ConsumedProductsRecord removeHigherLevelProducts(const std::vector<Resource>& requirements);
@@ -211,7 +211,7 @@ public:
     void setStorageLevel(int level);
 
     float getProductXp(const std::string& productId) const;
-    void setProductXp(std::string productId, float xp);
+    void setProductXp(const std::string& productId, float xp);
     int getProductLevel(const std::string& productId) const;
     float getProductLevelProgress(const std::string& productId) const;
     std::vector<std::string> getUnlockedProducts() const;
@@ -225,9 +225,9 @@ public:
     int getReceivedProducsFreeSpace() const;
     int getNextReceivedProductsSlotPrice() const;
     void addReceivedProductSlot();
-    void addProductToReceivedProducts(std::string productId, int level, int count);
-    void removeProductForDonation(std::string productId, bool fromReceived, int level);
-    void removeProductForMarket(std::string productId, int count, bool fromReceived, int level);
+    void addProductToReceivedProducts(const std::string& productId, int level, int count);
+    void removeProductForDonation(const std::string& productId, bool fromReceived, int level);
+    void removeProductForMarket(const std::string& productId, int count, bool fromReceived, int level);
 
     // Quests
 

@@ -86,7 +86,7 @@ void RequestQueue::queue(Request request)
 void RequestQueue::ask(const std::string& operation, const utils::JsonValue& body, AnswerHandler onAnswer,
                        RestHelpers::FailureCallback onFailure)
 {
-    const auto readData = [operation, onAnswer](const std::string& text) {
+    const auto readData = [operation, onAnswer = std::move(onAnswer)](const std::string& text) {
         onAnswer(utils::Json::parse(text, operation)["data"]);
     };
     askForText(operation, body, readData, std::move(onFailure));
@@ -95,7 +95,7 @@ void RequestQueue::ask(const std::string& operation, const utils::JsonValue& bod
 void RequestQueue::tell(const std::string& operation, const utils::JsonValue& body, std::function<void()> onSuccess,
                         RestHelpers::FailureCallback onFailure)
 {
-    const auto ignoreText = [onSuccess](const std::string&) {
+    const auto ignoreText = [onSuccess = std::move(onSuccess)](const std::string&) {
         if (onSuccess)
             onSuccess();
     };
@@ -115,7 +115,7 @@ void RequestQueue::askForText(const std::string& operation, const utils::JsonVal
 void RequestQueue::send(const std::string& operation, const utils::JsonValue& body, RestHelpers::TextCallback onAnswer,
                         RestHelpers::FailureCallback onFailure) const
 {
-    const auto readChecked = [operation, onAnswer, onFailure](const std::string& text) {
+    const auto readChecked = [operation, onAnswer = std::move(onAnswer), onFailure](const std::string& text) {
         try {
             onAnswer(text);
         } catch (const utils::JsonError& error) {
@@ -124,7 +124,7 @@ void RequestQueue::send(const std::string& operation, const utils::JsonValue& bo
                 onFailure({kStatusOk, text, operation});
         }
     };
-    RestHelpers::call(operation, body, readChecked, onFailure, {"access-token: " + accessToken_});
+    RestHelpers::call(operation, body, readChecked, std::move(onFailure), {"access-token: " + accessToken_});
 }
 
 void RequestQueue::requestFailed(const Failure& failure)

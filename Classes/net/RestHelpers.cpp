@@ -142,7 +142,8 @@ void RestHelpers::call(const std::string& name, const utils::JsonValue& body, Te
 void RestHelpers::callWithUrlPost(const std::string& url, const std::string& body, TextCallback onSuccess,
                                   TextCallback onFailure)
 {
-    const auto onAnswer = [onSuccess, onFailure](const engine::HttpResponse& response) {
+    const auto onAnswer = [onSuccess = std::move(onSuccess),
+                           onFailure = std::move(onFailure)](const engine::HttpResponse& response) {
         if (const TextCallback& callback = response.status == kStatusOk ? onSuccess : onFailure)
             callback(response.body);
     };

@@ -50,20 +50,21 @@ void ServerBridge::Login(Callback<std::string> onSuccess, Action onFailure)
                                 .add("clientVersion", std::to_string(config.androidVersion))
                                 .add("MarketType", config.marketType);
     const std::int64_t sendTime = getSystemTimestampMilliseconds();
-    const auto onAnswer = [this, sendTime, onSuccess, onFailure](const std::string& answer) {
+    const auto onAnswer = [this, sendTime, onSuccess = std::move(onSuccess), onFailure](const std::string& answer) {
         if (!startSession(answer, getSystemTimestampMilliseconds() - sendTime))
             return onFailure();
         onSuccess(answer);
         catalogue().loadShopPackages();
     };
-    RestHelpers::call("login_via_device_id", body, onAnswer, [onFailure](const Failure& failure) {
-        if (failure.code == kStatusClientTooOld)
-            dispatchEvent(gameplay_messages::SHOW_FORCE_UPDATE_DIALOG{});
-        else if (failure.code == kStatusMaintenance)
-            dispatchEvent(gameplay_messages::SHOW_DOWN_FOR_MAINTENANCE_DIALOG{});
-        else
-            onFailure();
-    });
+    RestHelpers::call("login_via_device_id", body, onAnswer,
+                      [onFailure = std::move(onFailure)](const Failure& failure) {
+                          if (failure.code == kStatusClientTooOld)
+                              dispatchEvent(gameplay_messages::SHOW_FORCE_UPDATE_DIALOG{});
+                          else if (failure.code == kStatusMaintenance)
+                              dispatchEvent(gameplay_messages::SHOW_DOWN_FOR_MAINTENANCE_DIALOG{});
+                          else
+                              onFailure();
+                      });
 }
 
 bool ServerBridge::startSession(const std::string& loginAnswer, std::int64_t roundTrip)

@@ -45,7 +45,7 @@ std::filesystem::path profileFolder(const std::string& profile)
     return dataHome() / "verdalune" / profile;
 }
 
-DesktopPlatform::DesktopPlatform(std::filesystem::path folder, std::function<std::string()> storePage)
+DesktopPlatform::DesktopPlatform(const std::filesystem::path& folder, std::function<std::string()> storePage)
     : folder_(std::filesystem::absolute(folder)), storePage_(std::move(storePage)), store_(folder_ / "purchases.txt")
 {
     std::filesystem::create_directories(folder_);

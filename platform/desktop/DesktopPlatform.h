@@ -18,7 +18,7 @@ class DesktopPlatform : public Platform
 {
 public:
     /// `storePage` gives the address at which the game can be rated.
-    explicit DesktopPlatform(std::filesystem::path folder, std::function<std::string()> storePage = {});
+    explicit DesktopPlatform(const std::filesystem::path& folder, std::function<std::string()> storePage = {});
 
     std::string deviceId() override;
     std::string deviceInfo() override;

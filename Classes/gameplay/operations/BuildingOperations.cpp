@@ -29,6 +29,9 @@ void trackPurchase(const data::GdItem& item)
 
 } // namespace
 
+// Taken by value: the id is read again after the events raised here, whose listeners may change the caller's
+// placement.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool Gameplay::addbuilding(std::string itemId, int x, int y, bool flipped, unsigned* instanceId, std::int64_t time)
 {
     if (!expectValid(checks().checkAddbuilding(itemId, x, y, flipped)))

@@ -54,7 +54,7 @@ bool Gameplay::claimClanFactroyProduct()
     return true;
 }
 
-bool Gameplay::sendDonationRequest(std::string message)
+bool Gameplay::sendDonationRequest(const std::string& message)
 {
     world().addRequestDonation({.playerId = static_cast<int>(server().getPlayerId()),
                                 .role = world().getRoleInClan(),
@@ -66,6 +66,8 @@ bool Gameplay::sendDonationRequest(std::string message)
     return true;
 }
 
+// A copy: taking the product refills the picker, which drops the choice that owns the caller's id.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 bool Gameplay::donateProduct(std::string productId, int level, bool fromReceived, int receiverId)
 {
     world().removeProductForDonation(productId, fromReceived, level);
@@ -76,7 +78,7 @@ bool Gameplay::donateProduct(std::string productId, int level, bool fromReceived
     return true;
 }
 
-bool Gameplay::handleDonation(int slotId, std::string productId, int level, bool accept)
+bool Gameplay::handleDonation(int slotId, const std::string& productId, int level, bool accept)
 {
     if (accept) {
         if (checks().checkClaimDonation() != MECHANIC_CHECK_RESULT::VALID)

@@ -96,7 +96,7 @@ bool Gameplay::pickWitheredCrop(unsigned gardenId, Answer onAnswer)
     ProcessingResource revived{
         .typeId = world().getGardenCurrentCrop(gardenId), .buildingInstanceId = gardenId, .revived = true};
     revived.outcomeXp = takeOff(gardenId);
-    const auto settle = [revived, onAnswer](bool isGone) {
+    const auto settle = [revived, onAnswer = std::move(onAnswer)](bool isGone) {
         if (!isGone)
             world().addProcessingResource(revived);
         callIfSet(onAnswer, isGone);
@@ -117,7 +117,7 @@ bool Gameplay::reviveWetheredCrop(unsigned gardenId, Answer onAnswer)
         return true;
     world().reviveCrop(gardenId);
     track("rainbow_sink_revive_crops");
-    const auto settle = [price = crop->reviveRainbow, onAnswer](bool isCharged) {
+    const auto settle = [price = crop->reviveRainbow, onAnswer = std::move(onAnswer)](bool isCharged) {
         if (isCharged)
             world().spendRainbow(price);
         callIfSet(onAnswer, isCharged);
@@ -145,7 +145,7 @@ bool Gameplay::skipCropGrowTime(unsigned gardenId)
     return true;
 }
 
-bool Gameplay::plantFruit(std::string fruitId, unsigned treeId, std::int64_t time)
+bool Gameplay::plantFruit(const std::string& fruitId, unsigned treeId, std::int64_t time)
 {
     if (!expectValid(checks().checkPlantFruit(fruitId, treeId, time)))
         return false;

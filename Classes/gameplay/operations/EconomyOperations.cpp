@@ -29,7 +29,7 @@ bool Gameplay::claimMineOutput(Action onCredited)
     if (planId == kNoPlan)
         return true;
     if (online())
-        server().claimMineOutput(planId, [onCredited] { callIfSet(onCredited); });
+        server().claimMineOutput(planId, [onCredited = std::move(onCredited)] { callIfSet(onCredited); });
     notifications().setMineNotification();
     return true;
 }
@@ -89,7 +89,7 @@ bool Gameplay::buySecondaryStorageSlot()
     return true;
 }
 
-bool Gameplay::setSpecialty(std::string productId)
+bool Gameplay::setSpecialty(const std::string& productId)
 {
     world().setSpecialty(productId);
     if (online())

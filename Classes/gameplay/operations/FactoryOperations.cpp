@@ -67,7 +67,7 @@ bool Gameplay::addAnimalToCoop(unsigned coopId, int* slot)
     return true;
 }
 
-bool Gameplay::feedAnimal(unsigned coopId, int slot, std::string productId)
+bool Gameplay::feedAnimal(unsigned coopId, int slot, const std::string& productId)
 {
     expectValid(checks().checkFeedAnimal(coopId, slot, productId, now()));
     const data::GdFactoryProduct* product = catalogue().getFactoryProduct(productId);
@@ -130,7 +130,7 @@ bool Gameplay::skipAnimalTime(unsigned coopId, int slot)
     return true;
 }
 
-bool Gameplay::addProcessedProdcutToQueue(std::string productId, unsigned factoryId, std::int64_t time)
+bool Gameplay::addProcessedProdcutToQueue(const std::string& productId, unsigned factoryId, std::int64_t time)
 {
     expectValid(checks().checkAddProcessedProdcutToQueue(productId, factoryId));
     const data::GdFactoryProduct* product = catalogue().getFactoryProduct(productId);

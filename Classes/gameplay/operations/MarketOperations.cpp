@@ -21,7 +21,7 @@ void store(const OwnMarketSlot& changed)
 
 } // namespace
 
-bool Gameplay::putProductToMarket(std::int64_t slotId, std::string productId, int count, int price, int level,
+bool Gameplay::putProductToMarket(std::int64_t slotId, const std::string& productId, int count, int price, int level,
                                   bool fromReceived)
 {
     expectValid(checks().checkPutProductToMarket(slotId, productId, count, price, level, fromReceived));
@@ -98,14 +98,14 @@ bool Gameplay::buyMarketProduct(std::int64_t slotId, Action onSuccess, Action on
     if (offer.slotId != slotId)
         return true;
     track("coin_sink_buy_products_from_market");
-    const auto receive = [offer, onSuccess] {
+    const auto receive = [offer, onSuccess = std::move(onSuccess)] {
         world().spendCoin(offer.price);
         world().addProductToReceivedProducts(offer.productId, offer.level, offer.count);
         callIfSet(onSuccess);
         dispatchEvent(DAILY_MISSION_ACCOMPLISHED{data::daily_missions::kBuyFromMarket});
     };
     if (online())
-        server().buyMarketProduct(slotId, receive, [onFailure] { callIfSet(onFailure); });
+        server().buyMarketProduct(slotId, receive, [onFailure = std::move(onFailure)] { callIfSet(onFailure); });
     return true;
 }
 

@@ -12,7 +12,7 @@ Gameplay& Gameplay::getInstance()
     return instance;
 }
 
-void Gameplay::productProduced(std::string productId, int amount)
+void Gameplay::productProduced(const std::string& productId, int amount)
 {
     if (productId != world().getSpecialty())
         return;

@@ -109,7 +109,7 @@ bool Gameplay::buyCoinPackageWithRainbow(int packageId)
     return true;
 }
 
-bool Gameplay::boughtRainbowPackage(std::string sku)
+bool Gameplay::boughtRainbowPackage(const std::string& sku)
 {
     if (const auto* package = data::findBy(catalogue().getRainbowPackages(), &data::RainbowPackage::sku, sku))
         grant(*package);

@@ -123,7 +123,7 @@ bool Gameplay::claimEmailVerificationReward()
     return true;
 }
 
-bool Gameplay::setPlayerName(std::string name, Action onFailure)
+bool Gameplay::setPlayerName(const std::string& name, Action onFailure)
 {
     const std::string oldName = world().getPlayerName();
     const bool isRename = !oldName.empty();
@@ -133,7 +133,7 @@ bool Gameplay::setPlayerName(std::string name, Action onFailure)
         world().spendRainbow(paid);
     world().setPlayerName(name);
 
-    const auto undo = [oldName, paid, onFailure] {
+    const auto undo = [oldName, paid, onFailure = std::move(onFailure)] {
         world().setPlayerName(oldName);
         if (paid > 0)
             world().addRainbow(paid);

@@ -49,7 +49,7 @@ void joinAsMember(int clanId)
 bool Gameplay::addFriend(std::int64_t playerId, Action onAdded)
 {
     expectValid(checks().checkAddFriend(playerId));
-    const auto add = [onAdded](const FriendListEntry& entry) {
+    const auto add = [onAdded = std::move(onAdded)](const FriendListEntry& entry) {
         world().addToFriendList(entry);
         callIfSet(onAdded);
     };
@@ -71,7 +71,7 @@ bool Gameplay::removeFriend(std::int64_t playerId)
 bool Gameplay::reviveOtherPlayerFarm(std::int64_t playerId, int gardenId, Answer onAnswer)
 {
     using Outcome = net::ServerBridge::REVIVE_OTHER_PLAYER_FARM_RESULT;
-    server().reviveOtherPlayerFarm(playerId, gardenId, [onAnswer](Outcome outcome) {
+    server().reviveOtherPlayerFarm(playerId, gardenId, [onAnswer = std::move(onAnswer)](Outcome outcome) {
         if (outcome == Outcome::REVIVED)
             world().AddXp(kXpForReviving);
         callIfSet(onAnswer, outcome != Outcome::PLOT_IS_EMPTY);
@@ -80,7 +80,7 @@ bool Gameplay::reviveOtherPlayerFarm(std::int64_t playerId, int gardenId, Answer
     return true;
 }
 
-bool Gameplay::makeClan(std::string name, std::string description, int flagPart1, int flagPart2, int flagPart3,
+bool Gameplay::makeClan(const std::string& name, std::string description, int flagPart1, int flagPart2, int flagPart3,
                         int province, CLAN_MEMBERSHIP_MODE mode)
 {
     shorten(description);
@@ -126,7 +126,7 @@ bool Gameplay::editClan(std::int64_t clanId, std::string description, int flagPa
 bool Gameplay::sendClanMembershipRequest(int clanId, std::string clanName, CLAN_MEMBERSHIP_MODE mode, Action onSuccess,
                                          Failure onFailure)
 {
-    const auto joinOrWait = [clanId, clanName, mode, onSuccess] {
+    const auto joinOrWait = [clanId, clanName = std::move(clanName), mode, onSuccess = std::move(onSuccess)] {
         if (mode == CLAN_MEMBERSHIP_MODE::PUBLIC)
             joinAsMember(clanId);
         else
@@ -134,15 +134,15 @@ bool Gameplay::sendClanMembershipRequest(int clanId, std::string clanName, CLAN_
         callIfSet(onSuccess);
     };
     if (online())
-        server().sendClanMembershipRequest(clanId, joinOrWait,
-                                           [onFailure](int reason) { callIfSet(onFailure, reason); });
+        server().sendClanMembershipRequest(
+            clanId, joinOrWait, [onFailure = std::move(onFailure)](int reason) { callIfSet(onFailure, reason); });
     return true;
 }
 
 bool Gameplay::confirmClanRequest(int applicantId, bool accept, Action onSuccess, Failure onFailure)
 {
-    const auto succeed = [onSuccess] { callIfSet(onSuccess); };
-    const auto fail = [onFailure](int reason) { callIfSet(onFailure, reason); };
+    const auto succeed = [onSuccess = std::move(onSuccess)] { callIfSet(onSuccess); };
+    const auto fail = [onFailure = std::move(onFailure)](int reason) { callIfSet(onFailure, reason); };
     if (online())
         server().confirmClanReguest(applicantId, accept, succeed, fail);
     world().loadOwnClanMembmers();

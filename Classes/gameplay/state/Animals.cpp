@@ -17,7 +17,7 @@ WsAnimal* findAnimal(std::vector<WsAnimal>& animals, unsigned coopId, int slot)
 
 } // namespace
 
-void WorldState::addAnimal(WsAnimal animal)
+void WorldState::addAnimal(const WsAnimal& animal)
 {
     data_.animals.push_back(animal);
     dispatchEvent(AnimalPurchasedEvent{animal.typeId});

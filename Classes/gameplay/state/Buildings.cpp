@@ -47,7 +47,7 @@ void WorldState::addBuilding(Building building)
     data_.buildings.push_back(std::move(building));
 }
 
-void WorldState::editBuilding(unsigned id, Building edited)
+void WorldState::editBuilding(unsigned id, const Building& edited)
 {
     Building* building = findBy(data_.buildings, &Building::instanceId, id);
     if (!building)

@@ -53,7 +53,7 @@ void WorldState::updateOwnClanDataFromServer(std::function<void()> onUpdated)
     if (!hasClan() || !online())
         return onUpdated();
 
-    ServerBridge::getInstance().getOwnClanData([this, onUpdated](OwnClan clan) {
+    ServerBridge::getInstance().getOwnClanData([this, onUpdated = std::move(onUpdated)](OwnClan clan) {
         if (!hasClan())
             return; // The player left while the answer was on its way.
         if (!getClanQuest().items.empty())

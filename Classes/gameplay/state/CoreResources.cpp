@@ -225,7 +225,7 @@ void WorldState::setPlayerName(std::string name)
     dispatchEvent(PLAYER_NAME_CHANGED{});
 }
 
-void WorldState::setSpecialty(std::string productId)
+void WorldState::setSpecialty(const std::string& productId)
 {
     if (productId == data_.specialty)
         return;

@@ -96,7 +96,7 @@ bool WorldState::onGameInitialized(const GAME_INITIALIZED&)
 
 void WorldState::loadFromServer(std::function<void()> onLoaded)
 {
-    const auto onAnswer = [this, onLoaded](const std::string& answer) {
+    const auto onAnswer = [this, onLoaded = std::move(onLoaded)](const std::string& answer) {
         if (!loadServerLoginJson(answer))
             return;
         if (data_.questSlots.empty() && getLevel() >= catalogue().getCurrentQuestMinLevel())

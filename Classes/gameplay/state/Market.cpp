@@ -59,13 +59,14 @@ void WorldState::setGlobalMarket(GlobalMarket market)
 
 void WorldState::loadOtherPlayerMarket(std::int64_t playerId, std::function<void(std::vector<OwnMarketSlot>)> onLoaded)
 {
-    net::ServerBridge::getInstance().getOtherPlayerMarket(playerId, [this, onLoaded](const auto& slots) {
-        for (const OwnMarketSlot& slot : slots) {
-            eraseBy(data_.visitedMarketSlots, &OwnMarketSlot::slotId, slot.slotId);
-            data_.visitedMarketSlots.push_back(slot);
-        }
-        onLoaded(slots);
-    });
+    net::ServerBridge::getInstance().getOtherPlayerMarket(
+        playerId, [this, onLoaded = std::move(onLoaded)](const auto& slots) {
+            for (const OwnMarketSlot& slot : slots) {
+                eraseBy(data_.visitedMarketSlots, &OwnMarketSlot::slotId, slot.slotId);
+                data_.visitedMarketSlots.push_back(slot);
+            }
+            onLoaded(slots);
+        });
 }
 
 OwnMarketSlot WorldState::getOtherPlayeMarketSlot(std::int64_t slotId) const

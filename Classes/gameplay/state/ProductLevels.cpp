@@ -41,7 +41,7 @@ float WorldState::getProductXp(const std::string& productId) const
     return data_.productXps[productId];
 }
 
-void WorldState::setProductXp(std::string productId, float xp)
+void WorldState::setProductXp(const std::string& productId, float xp)
 {
     const int oldLevel = getProductLevel(productId);
     data_.productXps[productId] = std::max(0.0F, xp);

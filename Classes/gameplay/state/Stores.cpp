@@ -106,7 +106,7 @@ void announceTakenFrom(const std::vector<Resource>& primaryStock)
 
 } // namespace
 
-void WorldState::addResource(std::string productId, int count)
+void WorldState::addResource(const std::string& productId, int count)
 {
     Resource& entry = stockEntry(data_.resources, productId);
     const int added = changeCount(entry.count, count);
@@ -230,7 +230,7 @@ void WorldState::addReceivedProductSlot()
     dispatchEvent(RECEIVED_PRODUCTS_CHANGED{});
 }
 
-void WorldState::addProductToReceivedProducts(std::string productId, int level, int count)
+void WorldState::addProductToReceivedProducts(const std::string& productId, int level, int count)
 {
     ReceivedProduct* entry = findReceived(data_, productId, level);
     if (!entry)
@@ -243,12 +243,12 @@ void WorldState::addProductToReceivedProducts(std::string productId, int level, 
     dispatchEvent(RECEIVED_PRODUCTS_CHANGED{});
 }
 
-void WorldState::removeProductForDonation(std::string productId, bool fromReceived, int level)
+void WorldState::removeProductForDonation(const std::string& productId, bool fromReceived, int level)
 {
     takeUnits(productId, 1, fromReceived, level, __func__);
 }
 
-void WorldState::removeProductForMarket(std::string productId, int count, bool fromReceived, int level)
+void WorldState::removeProductForMarket(const std::string& productId, int count, bool fromReceived, int level)
 {
     if (fromReceived && count != 1)
         nolv_assert("invalid parametere");

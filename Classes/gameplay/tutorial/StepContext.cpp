@@ -36,7 +36,9 @@ void StepContext::inStepDelayCall(std::function<void()> call, float seconds)
 
 void StepContext::when(std::function<bool()> condition, std::function<void()> call)
 {
-    inStepDelayCall([this, condition, call] { condition() ? call() : when(condition, call); }, kPollSeconds);
+    inStepDelayCall([this, condition = std::move(condition),
+                     call = std::move(call)] { condition() ? call() : when(condition, call); },
+                    kPollSeconds);
 }
 
 Node* StepContext::getNodeByName(const std::string& name) const

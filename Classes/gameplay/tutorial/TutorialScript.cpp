@@ -61,6 +61,8 @@ constexpr LessonStep kHowToFeed{{"ui/tutorial/hen_tutorial/animal_menu_back.json
 
 } // namespace
 
+// One table of the whole lesson, read top to bottom; cutting it up would only hide the order of the steps.
+// NOLINTNEXTLINE(readability-function-size)
 std::vector<TutorialStep> makeScript()
 {
     return {

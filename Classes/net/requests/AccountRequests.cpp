@@ -10,7 +10,7 @@ namespace {
 template <class Event>
 ServerBridge::Action announceThen(ServerBridge::Action next)
 {
-    return [next] {
+    return [next = std::move(next)] {
         dispatchEvent(Event{});
         next();
     };
@@ -29,25 +29,27 @@ DAILY_QUEST_GIFT_TYPE readGiftCodeCurrency(const Json& code)
 void ServerBridge::setPlayerName(const std::string& nickname, Action onFailure, bool editMode)
 {
     requests_->tell("set_nickname", JsonObject().add("Nickname", nickname).add("editMode", editMode), {},
-                    onAnyFailure(onFailure));
+                    onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::setEmail(const std::string& address, Action onSuccess, Action onFailure)
 {
     requests_->tell("set_email", JsonObject().add("Email", address),
-                    announceThen<gameplay_events::EMAIL_SENT>(onSuccess), onAnyFailure(onFailure));
+                    announceThen<gameplay_events::EMAIL_SENT>(std::move(onSuccess)),
+                    onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::verifyEmail(const std::string& code, Action onSuccess, Action onFailure)
 {
     requests_->tell("email_verification", JsonObject().add("code", code),
-                    announceThen<gameplay_events::EMAIL_VERIFIED>(onSuccess), onAnyFailure(onFailure));
+                    announceThen<gameplay_events::EMAIL_VERIFIED>(std::move(onSuccess)),
+                    onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::useGiftCode(const std::string& code, std::function<void(int, DAILY_QUEST_GIFT_TYPE, int)> onSuccess,
                                Callback<GIFT_CODE_ERROR> onFailure)
 {
-    const auto onAnswer = [onSuccess](const Json& data) {
+    const auto onAnswer = [onSuccess = std::move(onSuccess)](const Json& data) {
         if (const int status = data["status"].intOr(0); status != 0)
             return onSuccess(0, DAILY_QUEST_GIFT_TYPE::COIN, status);
         for (const Json& gain : data["gainedCurrency"].elementsOrEmpty()) {
@@ -55,18 +57,21 @@ void ServerBridge::useGiftCode(const std::string& code, std::function<void(int, 
                 return onSuccess(amount, readGiftCodeCurrency(gain.at(0)), 0);
         }
     };
-    requests_->ask("use_gift_code", JsonObject().add("Code", code), onAnswer, [onFailure](const Failure& failure) {
-        const std::map<std::string, GIFT_CODE_ERROR> errors{{"code_is_wrong", GIFT_CODE_ERROR::WRONG},
-                                                            {"gift_code_is_used", GIFT_CODE_ERROR::USED},
-                                                            {"gift_code_is_expired", GIFT_CODE_ERROR::EXPIRED}};
-        if (const auto error = errors.find(messageOf(failure)); error != errors.end())
-            onFailure(error->second);
-    });
+    requests_->ask("use_gift_code", JsonObject().add("Code", code), onAnswer,
+                   [onFailure = std::move(onFailure)](const Failure& failure) {
+                       const std::map<std::string, GIFT_CODE_ERROR> errors{
+                           {"code_is_wrong", GIFT_CODE_ERROR::WRONG},
+                           {"gift_code_is_used", GIFT_CODE_ERROR::USED},
+                           {"gift_code_is_expired", GIFT_CODE_ERROR::EXPIRED}};
+                       if (const auto error = errors.find(messageOf(failure)); error != errors.end())
+                           onFailure(error->second);
+                   });
 }
 
 void ServerBridge::getMigrationCode(const std::string& address, Action onSuccess, Action onFailure)
 {
-    requests_->tell("get_migration_code", JsonObject().add("Email", address), onSuccess, onAnyFailure(onFailure));
+    requests_->tell("get_migration_code", JsonObject().add("Email", address), std::move(onSuccess),
+                    onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::migrate(const std::string& code, int marketType, const std::string& deviceId, Action onSuccess,
@@ -74,12 +79,12 @@ void ServerBridge::migrate(const std::string& code, int marketType, const std::s
 {
     requests_->tell("migrate_user",
                     JsonObject().add("MigrationCode", code).add("MarketType", marketType).add("UdId", deviceId),
-                    onSuccess, onAnyFailure(onFailure));
+                    std::move(onSuccess), onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::removeDevice(const std::string& deviceId, Action onSuccess)
 {
-    requests_->tell("remove_device", JsonObject().add("UdId", deviceId), onSuccess);
+    requests_->tell("remove_device", JsonObject().add("UdId", deviceId), std::move(onSuccess));
 }
 
 } // namespace verdalune::net

@@ -17,7 +17,7 @@ JsonObject ownClanBody()
 /// A failure handler that lets the given refusals pass: another member was quicker, which is no reason to restart.
 RestHelpers::FailureCallback tolerating(std::set<std::string> messages, std::set<int> statuses = {kStatusBadRequest})
 {
-    return [messages, statuses](const Failure& failure) {
+    return [messages = std::move(messages), statuses = std::move(statuses)](const Failure& failure) {
         if (!statuses.contains(failure.code) || !messages.contains(messageOf(failure)))
             RequestQueue::requestFailed(failure);
     };
@@ -73,8 +73,10 @@ void storeParticipation(const Json& data)
 
 void ServerBridge::getClanChatHistory(ListCallback<clanChatEntry> onLoaded, Action onFailure)
 {
-    const auto onAnswer = [onLoaded](const std::string& answer) { onLoaded(readChatHistory(answer)); };
-    requests_->askForText("get_chat_history", nullptr, onAnswer, onAnyFailure(onFailure));
+    const auto onAnswer = [onLoaded = std::move(onLoaded)](const std::string& answer) {
+        onLoaded(readChatHistory(answer));
+    };
+    requests_->askForText("get_chat_history", nullptr, onAnswer, onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::requestDonation(const std::string& message)
@@ -116,13 +118,14 @@ void ServerBridge::claimClanFactroyProduct()
 
 void ServerBridge::generateClanQuest(Action onSuccess, Action onFailure)
 {
-    requests_->tell("generate_clan_quest", ownClanBody(), onSuccess, [onFailure](const Failure& failure) {
-        const bool startedByAnother = messageOf(failure) == "clan_quest_state";
-        if (startedByAnother)
-            world().clanQuestStarted(now() + catalogue().getClanQuestTime());
-        else if (onFailure)
-            onFailure();
-    });
+    requests_->tell("generate_clan_quest", ownClanBody(), std::move(onSuccess),
+                    [onFailure = std::move(onFailure)](const Failure& failure) {
+                        const bool startedByAnother = messageOf(failure) == "clan_quest_state";
+                        if (startedByAnother)
+                            world().clanQuestStarted(now() + catalogue().getClanQuestTime());
+                        else if (onFailure)
+                            onFailure();
+                    });
 }
 
 void ServerBridge::getClanQuest(Callback<ClanQuest> onLoaded, Action onFailure)
@@ -130,17 +133,18 @@ void ServerBridge::getClanQuest(Callback<ClanQuest> onLoaded, Action onFailure)
     const auto onAnswer = [onLoaded](const Json& data) {
         onLoaded({data["xp"].asInt(), data["coin"].asInt(), data["productsInfo"].map(readClanQuestItem)});
     };
-    requests_->ask("get_clan_quest", nullptr, onAnswer, [onLoaded, onFailure](const Failure& failure) {
-        if (failure.code == kStatusBadRequest && messageOf(failure) == "quest_is_null")
-            onLoaded({});
-        else if (onFailure)
-            onFailure();
-    });
+    requests_->ask("get_clan_quest", nullptr, onAnswer,
+                   [onLoaded = std::move(onLoaded), onFailure = std::move(onFailure)](const Failure& failure) {
+                       if (failure.code == kStatusBadRequest && messageOf(failure) == "quest_is_null")
+                           onLoaded({});
+                       else if (onFailure)
+                           onFailure();
+                   });
 }
 
 void ServerBridge::getClanQuestParticipation(Action onDone)
 {
-    requests_->ask("get_clan_quest_participation", ownClanBody(), [onDone](const Json& data) {
+    requests_->ask("get_clan_quest_participation", ownClanBody(), [onDone = std::move(onDone)](const Json& data) {
         storeParticipation(data);
         onDone();
     });
@@ -159,8 +163,8 @@ void ServerBridge::claimClanQuest()
 
 void ServerBridge::claimClanFactoryProductQuest(int membershipId, Action onSuccess, Action onFailure)
 {
-    requests_->tell("claim_clan_factory_product_quest", JsonObject().add("MembershipId", membershipId), onSuccess,
-                    onAnyFailure(onFailure));
+    requests_->tell("claim_clan_factory_product_quest", JsonObject().add("MembershipId", membershipId),
+                    std::move(onSuccess), onAnyFailure(std::move(onFailure)));
 }
 
 } // namespace verdalune::net

@@ -114,9 +114,11 @@ void ServerBridge::makeClan(const std::string& name, const std::string& descript
                                 .add("MembershipStatus", serverCode(mode));
     const auto clanId = std::make_shared<int>();
     requests_->queue({.operation = "make_clan",
+                      // Each attempt builds its own copy, so that a retry sends the same body.
+                      // NOLINTNEXTLINE(performance-no-automatic-move)
                       .buildBody = [body] { return body; },
                       .onAnswer = [clanId](const Json& data) { *clanId = data["clanId"].asInt(); },
-                      .afterwards = [clanId, onCreated] { onCreated(*clanId); },
+                      .afterwards = [clanId, onCreated = std::move(onCreated)] { onCreated(*clanId); },
                       .forgive = joinRequestedClanInstead});
 }
 
@@ -130,48 +132,52 @@ void ServerBridge::editClan(std::int64_t clanId, const std::string& description,
 
 void ServerBridge::searchClanByName(const std::string& phrase, ListCallback<OtherClanRecord> onFound)
 {
-    requests_->ask("search_clan", JsonObject().add("phrase", phrase), listOf(readOtherClan, onFound), ignoreFailure);
+    requests_->ask("search_clan", JsonObject().add("phrase", phrase), listOf(readOtherClan, std::move(onFound)),
+                   ignoreFailure);
 }
 
 void ServerBridge::getSuggestedClans(ListCallback<OtherClanRecord> onLoaded)
 {
-    requests_->ask("get_suggested_clans", nullptr, listOf(readOtherClan, onLoaded), ignoreFailure);
+    requests_->ask("get_suggested_clans", nullptr, listOf(readOtherClan, std::move(onLoaded)), ignoreFailure);
 }
 
 void ServerBridge::getClanLeaderboard(CLAN_LEADERBOARD_GROUPING grouping, ListCallback<OtherClanRecord> onLoaded)
 {
     requests_->ask("get_clan_leaderboard", JsonObject().add("group", static_cast<int>(grouping)),
-                   listOf(readOtherClan, onLoaded), ignoreFailure);
+                   listOf(readOtherClan, std::move(onLoaded)), ignoreFailure);
 }
 
 void ServerBridge::visitClan(int clanId, Callback<otherClanVisitData> onLoaded)
 {
-    requests_->ask("clan_visit", JsonObject().add("clanId", clanId), [onLoaded](const Json& data) {
-        otherClanVisitData clan{readOtherClan(data["clanInfo"]),
-                                readWithRoles(data["membersInfo"].elements(), readMember)};
-        clan.description = data["clanInfo"]["description"].stringOr("");
-        onLoaded(clan);
-    });
+    requests_->ask("clan_visit", JsonObject().add("clanId", clanId),
+                   [onLoaded = std::move(onLoaded)](const Json& data) {
+                       otherClanVisitData clan{readOtherClan(data["clanInfo"]),
+                                               readWithRoles(data["membersInfo"].elements(), readMember)};
+                       clan.description = data["clanInfo"]["description"].stringOr("");
+                       onLoaded(clan);
+                   });
 }
 
 void ServerBridge::getOwnClanData(Callback<OwnClan> onLoaded)
 {
     requests_->ask("get_clan_map_info", JsonObject().add("ClanId", world().getClanId()),
-                   [onLoaded](const Json& data) { onLoaded(readOwnClan(data)); });
+                   [onLoaded = std::move(onLoaded)](const Json& data) { onLoaded(readOwnClan(data)); });
 }
 
 void ServerBridge::getClanMembersInfo(ListCallback<ClanMember> onLoaded, Action onFailure)
 {
-    const auto onAnswer = [onLoaded](const Json& data) { onLoaded(readWithRoles(data.elements(), readMember)); };
+    const auto onAnswer = [onLoaded = std::move(onLoaded)](const Json& data) {
+        onLoaded(readWithRoles(data.elements(), readMember));
+    };
     requests_->ask("get_clan_members_info", JsonObject().add("clanid", world().getClanId()), onAnswer,
-                   onAnyFailure(onFailure));
+                   onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::getClanPendingRequests(
     std::function<void(const std::vector<ClanJoinRequest>&, const std::vector<DonationRequest>&)> onLoaded,
     Action onFailure)
 {
-    const auto onAnswer = [onLoaded](const Json& data) {
+    const auto onAnswer = [onLoaded = std::move(onLoaded)](const Json& data) {
         const auto applicants = data["applicantMembers"].map(readJoinRequest);
         const auto donations = readWithRoles(data["clanDonationInfoes"].elements(), readDonationRequest);
         for (const DonationRequest& request : donations)
@@ -179,12 +185,12 @@ void ServerBridge::getClanPendingRequests(
         onLoaded(applicants, donations);
     };
     requests_->ask("get_clan_pending_requests", JsonObject().add("clanId", world().getClanId()), onAnswer,
-                   onAnyFailure(onFailure));
+                   onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::sendClanMembershipRequest(int clanId, Action onSuccess, Callback<int> onFailure)
 {
-    const auto onRefusal = [onSuccess, onFailure](const Failure& failure) {
+    const auto onRefusal = [onSuccess, onFailure = std::move(onFailure)](const Failure& failure) {
         if (failure.code != kStatusServerError)
             RequestQueue::requestFailed(failure);
         else if (messageOf(failure) == "already_have_clan_membership")
@@ -192,42 +198,45 @@ void ServerBridge::sendClanMembershipRequest(int clanId, Action onSuccess, Callb
         else if (messageOf(failure) == "clan_is_full")
             onFailure(kClanIsFull);
     };
-    requests_->tell("send_clan_membership_request", JsonObject().add("ClanId", clanId), onSuccess, onRefusal);
+    requests_->tell("send_clan_membership_request", JsonObject().add("ClanId", clanId), std::move(onSuccess),
+                    onRefusal);
 }
 
 void ServerBridge::confirmClanReguest(int playerId, bool accept, Action onSuccess, Callback<int> onFailure)
 {
     const JsonObject body =
         JsonObject().add("MemberPlayerId", playerId).add("ClanId", world().getClanId()).add("isConfirm", accept);
-    requests_->tell("confirm_clan_request", body, onSuccess, [onFailure](const Failure& failure) {
-        if (isRefusal(failure, "clan_is_full"))
-            onFailure(kClanIsFull);
-        else if (isRefusal(failure, "members_not_found"))
-            onFailure(kApplicantNotFound);
-        else
-            RequestQueue::requestFailed(failure);
-    });
+    requests_->tell("confirm_clan_request", body, std::move(onSuccess),
+                    [onFailure = std::move(onFailure)](const Failure& failure) {
+                        if (isRefusal(failure, "clan_is_full"))
+                            onFailure(kClanIsFull);
+                        else if (isRefusal(failure, "members_not_found"))
+                            onFailure(kApplicantNotFound);
+                        else
+                            RequestQueue::requestFailed(failure);
+                    });
 }
 
 void ServerBridge::setPositionsInClan(std::int64_t playerId, CLAN_MEMBER_ROLE role, Action onSuccess, Action onFailure)
 {
     const JsonObject body =
         JsonObject().add("ClanId", world().getClanId()).add("Role", serverCode(role)).add("MemberPlayerId", playerId);
-    requests_->tell("set_position_clan", body, onSuccess, onAnyFailure(onFailure));
+    requests_->tell("set_position_clan", body, std::move(onSuccess), onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::removeClanMember(std::int64_t playerId, Action onSuccess, Action onFailure)
 {
     const JsonObject body = JsonObject().add("ClanId", world().getClanId()).add("MemberPlayerId", playerId);
-    requests_->tell("remove_clan_member", body, onSuccess, onAnyFailure(onFailure));
+    requests_->tell("remove_clan_member", body, std::move(onSuccess), onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::leaveClan(Action onSuccess, Action onFailure)
 {
-    requests_->tell("leave_clan", nullptr, onSuccess, [onSuccess, onFailure](const Failure& failure) {
+    const auto onRefusal = [onSuccess, onFailure = std::move(onFailure)](const Failure& failure) {
         if (const Action& outcome = messageOf(failure) == "member_not_found" ? onSuccess : onFailure)
             outcome();
-    });
+    };
+    requests_->tell("leave_clan", nullptr, std::move(onSuccess), onRefusal);
 }
 
 } // namespace verdalune::net

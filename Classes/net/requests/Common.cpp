@@ -82,7 +82,7 @@ bool isRefusal(const Failure& failure, const std::string& message)
 
 RestHelpers::FailureCallback onAnyFailure(ServerBridge::Action onFailure)
 {
-    return [onFailure](const Failure&) {
+    return [onFailure = std::move(onFailure)](const Failure&) {
         if (onFailure)
             onFailure();
     };

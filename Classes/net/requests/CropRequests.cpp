@@ -77,7 +77,9 @@ void ServerBridge::plantCrop(const std::string& productId, unsigned farm, bool u
             .add("productId", catalogue().getProductServerId(productId))
             .add("UseVideoAds", useVideoAd);
     };
-    requests_->queue("plant", body, [onPlantingTime](const Json& data) { onPlantingTime(data["setTime"].asInt()); });
+    requests_->queue("plant", body, [onPlantingTime = std::move(onPlantingTime)](const Json& data) {
+        onPlantingTime(data["setTime"].asInt());
+    });
 }
 
 void ServerBridge::harvest(unsigned farm)
@@ -106,7 +108,7 @@ void ServerBridge::queueHarvests(Drag drag)
 void ServerBridge::pickWitheredCrop(unsigned farm, Callback<bool> onAnswer)
 {
     const auto body = [this, farm] { return JsonObject().add("FarmsId", JsonArray().add(ids_->serverId(farm))); };
-    requests_->queue("harvest_expired_farm", body, [this, farm, onAnswer](const Json& data) {
+    requests_->queue("harvest_expired_farm", body, [this, farm, onAnswer = std::move(onAnswer)](const Json& data) {
         onAnswer(!listsId(data["revivedIds"], ids_->serverId(farm)));
     });
 }
@@ -115,7 +117,7 @@ void ServerBridge::reviveWetheredCrop(unsigned farm, Callback<bool> onAnswer)
 {
     const auto body = [this, farm] { return JsonObject().add("PlayerFarmId", JsonArray().add(ids_->serverId(farm))); };
     requests_->queue("restore_expired_products", body,
-                     [onAnswer](const Json& data) { onAnswer(data["canRevive"].isTrue()); });
+                     [onAnswer = std::move(onAnswer)](const Json& data) { onAnswer(data["canRevive"].isTrue()); });
 }
 
 void ServerBridge::skipCropGrowTime(unsigned farm)

@@ -44,16 +44,18 @@ void ServerBridge::skipMineTime(int planId)
 
 void ServerBridge::claimMineOutput(int planId, Action onCredited)
 {
-    requests_->queue("claim_mine_input", JsonObject().add("InputNo", planId), [planId, onCredited](const Json& data) {
-        const auto type = static_cast<MineGift>(data["giftType"].intOr(0));
-        const int amount = data["giftValue"].intOr(0);
-        dispatchEvent(gameplay_events::MineRewardRecieved{.planId = planId,
-                                                          .stone = type == MineGift::STONE ? amount : 0,
-                                                          .iron = type == MineGift::IRON ? amount : 0,
-                                                          .gold = type == MineGift::GOLD ? amount : 0});
-        if (onCredited)
-            onCredited();
-    });
+    requests_->queue("claim_mine_input", JsonObject().add("InputNo", planId),
+                     [planId, onCredited = std::move(onCredited)](const Json& data) {
+                         const auto type = static_cast<MineGift>(data["giftType"].intOr(0));
+                         const int amount = data["giftValue"].intOr(0);
+                         dispatchEvent(
+                             gameplay_events::MineRewardRecieved{.planId = planId,
+                                                                 .stone = type == MineGift::STONE ? amount : 0,
+                                                                 .iron = type == MineGift::IRON ? amount : 0,
+                                                                 .gold = type == MineGift::GOLD ? amount : 0});
+                         if (onCredited)
+                             onCredited();
+                     });
 }
 
 void ServerBridge::upgradeStorage()

@@ -62,14 +62,14 @@ GlobalMarketEntry readNewspaperEntry(const Json& entry)
 
 void ServerBridge::buyMarketProduct(std::int64_t slotId, Action onSuccess, Action onFailure)
 {
-    requests_->tell("buy_product_in_market", JsonObject().add("MarketSlotId", slotId), onSuccess,
-                    onAnyFailure(onFailure));
+    requests_->tell("buy_product_in_market", JsonObject().add("MarketSlotId", slotId), std::move(onSuccess),
+                    onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::getGlobalMarket(bool refresh, bool useVideoAd, Callback<GlobalMarket> onLoaded)
 {
     const JsonObject body = JsonObject().add("refresh", refresh).add("UseVideoAds", useVideoAd);
-    requests_->ask("get_market_newspaper", body, [onLoaded](const Json& data) {
+    requests_->ask("get_market_newspaper", body, [onLoaded = std::move(onLoaded)](const Json& data) {
         onLoaded({data["expireTime"].asInt(), data["marketNewspaperViews"].map(readNewspaperEntry)});
     });
 }
@@ -77,12 +77,12 @@ void ServerBridge::getGlobalMarket(bool refresh, bool useVideoAd, Callback<Globa
 void ServerBridge::getOtherPlayerMarket(std::int64_t playerId, ListCallback<OwnMarketSlot> onLoaded)
 {
     requests_->ask("get_other_player_market", JsonObject().add("TargetPlayerId", playerId),
-                   listOf(readStallSlot, onLoaded));
+                   listOf(readStallSlot, std::move(onLoaded)));
 }
 
 void ServerBridge::getOwnMarket(ListCallback<OwnMarketSlot> onLoaded)
 {
-    requests_->queue("get_player_market", nullptr, [this, onLoaded](const Json& data) {
+    requests_->queue("get_player_market", nullptr, [this, onLoaded = std::move(onLoaded)](const Json& data) {
         const std::vector<OwnMarketSlot> slots = data.map(readOwnSlot);
         ids_->forgetMarketSlots();
         onLoaded(slots);
@@ -110,8 +110,9 @@ void ServerBridge::claimMarketCoin(std::int64_t slotId, bool botUsed, Callback<i
         JsonObject claim = JsonObject().add("SlotId", *serverSlotId);
         return botUsed ? claim.add("botUsed", true) : claim;
     };
-    requests_->queue("market_claim_slot", body,
-                     [onSalesOfTheDay](const Json& data) { onSalesOfTheDay(data["marketSalesInOneDay"].asInt()); });
+    requests_->queue("market_claim_slot", body, [onSalesOfTheDay = std::move(onSalesOfTheDay)](const Json& data) {
+        onSalesOfTheDay(data["marketSalesInOneDay"].asInt());
+    });
 }
 
 void ServerBridge::skipMarketSlotCooldownTime(std::int64_t slotId)

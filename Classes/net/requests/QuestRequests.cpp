@@ -52,8 +52,9 @@ DAILY_QUEST_GIFT_TYPE readGiftType(const Json& code)
 
 RequestQueue::AnswerHandler giftBoxFor(ServerBridge::GiftCallback onGift)
 {
-    return
-        [onGift](const Json& data) { onGift(data["giftBox"]["count"].asInt(), readGiftType(data["giftBox"]["item"])); };
+    return [onGift = std::move(onGift)](const Json& data) {
+        onGift(data["giftBox"]["count"].asInt(), readGiftType(data["giftBox"]["item"]));
+    };
 }
 
 dailyMissionEntry readMissionProgress(const Json::Member& progress)
@@ -68,7 +69,7 @@ dailyMissionEntry readMissionProgress(const Json::Member& progress)
 
 void ServerBridge::getCurrentQuests(ListCallback<QuestSlot> onLoaded)
 {
-    requests_->queue("get_current_quests", nullptr, [this, onLoaded](const Json& data) {
+    requests_->queue("get_current_quests", nullptr, [this, onLoaded = std::move(onLoaded)](const Json& data) {
         std::vector<QuestSlot> slots;
         for (const Json& quest : data.elements()) {
             const int slot = static_cast<int>(slots.size());
@@ -81,7 +82,8 @@ void ServerBridge::getCurrentQuests(ListCallback<QuestSlot> onLoaded)
 
 void ServerBridge::getDailyQuest(Callback<DailyQuest> onLoaded)
 {
-    requests_->queue("get_daily_quest", nullptr, [onLoaded](const Json& data) { onLoaded(readDailyQuest(data)); });
+    requests_->queue("get_daily_quest", nullptr,
+                     [onLoaded = std::move(onLoaded)](const Json& data) { onLoaded(readDailyQuest(data)); });
 }
 
 void ServerBridge::submitCurrentQuest(int slot, const ConsumedProductsRecord& consumed)
@@ -118,7 +120,9 @@ void ServerBridge::submitDailyQuest(const ConsumedProductsRecord& consumed)
 void ServerBridge::submitStoryQuest(const ConsumedProductsRecord& consumed, Callback<int> onNextQuest)
 {
     requests_->queue("story_quest_submit", addProductConsumeRecordToJsonDoc(consumed),
-                     [onNextQuest](const Json& data) { onNextQuest(data["nextStoriedQuestId"].intOr(kNoStoryQuest)); });
+                     [onNextQuest = std::move(onNextQuest)](const Json& data) {
+                         onNextQuest(data["nextStoriedQuestId"].intOr(kNoStoryQuest));
+                     });
 }
 
 void ServerBridge::claimAchievementReward(int achievementId)
@@ -133,17 +137,17 @@ void ServerBridge::claimDailyMissionReward(int mission)
 
 void ServerBridge::adseen(GiftCallback onGift)
 {
-    requests_->queue("commercial_show_claim_reward", JsonObject(), giftBoxFor(onGift));
+    requests_->queue("commercial_show_claim_reward", JsonObject(), giftBoxFor(std::move(onGift)));
 }
 
 void ServerBridge::playerRatedGame(GiftCallback onGift)
 {
-    requests_->queue("rating_claim_reward", JsonObject(), giftBoxFor(onGift));
+    requests_->queue("rating_claim_reward", JsonObject(), giftBoxFor(std::move(onGift)));
 }
 
 void ServerBridge::getDailyMission(Callback<dailyMission> onLoaded)
 {
-    requests_->ask("get_daily_mission", nullptr, [onLoaded](const Json& data) {
+    requests_->ask("get_daily_mission", nullptr, [onLoaded = std::move(onLoaded)](const Json& data) {
         dailyMission missions{data["deadline"].asInt(), {}};
         for (const Json::Member& progress : data["progress"].members())
             missions.entries.push_back(readMissionProgress(progress));

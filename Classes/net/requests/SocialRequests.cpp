@@ -86,13 +86,13 @@ std::int64_t friendshipWith(std::int64_t playerId)
 void ServerBridge::addFriend(std::int64_t playerId, Callback<FriendListEntry> onAdded,
                              Callback<ADD_FRIEND_FAILURE> onFailure)
 {
-    const auto onAnswer = [playerId, onAdded](const Json& data) {
+    const auto onAnswer = [playerId, onAdded = std::move(onAdded)](const Json& data) {
         auto entry = readPlayer<FriendListEntry>(data, playerId, readShortAvatar(data));
         entry.friendshipId = data["id"].asInt64();
         entry.nickname = data["nickName"].stringOr("");
         onAdded(entry);
     };
-    const auto onRefusal = [onFailure](const Failure& failure) {
+    const auto onRefusal = [onFailure = std::move(onFailure)](const Failure& failure) {
         if (onFailure)
             onFailure(failure.code == kStatusBadRequest ? ADD_FRIEND_FAILURE::REFUSED : ADD_FRIEND_FAILURE::OTHER);
     };
@@ -102,7 +102,7 @@ void ServerBridge::addFriend(std::int64_t playerId, Callback<FriendListEntry> on
 void ServerBridge::getFriends(ListCallback<FriendListEntry> onLoaded)
 {
     requests_->ask("get_friendships", nullptr,
-                   [onLoaded](const Json& data) { onLoaded(data["following"].map(readFriend)); });
+                   [onLoaded = std::move(onLoaded)](const Json& data) { onLoaded(data["following"].map(readFriend)); });
 }
 
 void ServerBridge::removeFriend(std::int64_t playerId)
@@ -115,7 +115,7 @@ void ServerBridge::removeFriend(std::int64_t playerId)
 
 void ServerBridge::getLeaderboard(ListCallback<leaderboeardEntry> onLoaded)
 {
-    requests_->ask("get_leaderboard", nullptr, [this, onLoaded](const Json& data) {
+    requests_->ask("get_leaderboard", nullptr, [this, onLoaded = std::move(onLoaded)](const Json& data) {
         std::vector<leaderboeardEntry> board = data.map(readRankedPlayer);
         markRankChanges(board, leaderboard_);
         onLoaded(board);
@@ -125,12 +125,12 @@ void ServerBridge::getLeaderboard(ListCallback<leaderboeardEntry> onLoaded)
 void ServerBridge::searchPlayers(const std::string& phrase, int setNumber, ListCallback<SearchListEntry> onFound)
 {
     requests_->ask("get_players_by_name", JsonObject().add("phrase", phrase).add("setNumber", setNumber),
-                   listOf(readFoundPlayer, onFound), ignoreFailure);
+                   listOf(readFoundPlayer, std::move(onFound)), ignoreFailure);
 }
 
 void ServerBridge::visitPlayer(std::int64_t playerId, std::function<void(gameplay::OtherPlayerFarmState*)> onLoaded)
 {
-    const auto onAnswer = [this, playerId, onLoaded](const std::string& answer) {
+    const auto onAnswer = [this, playerId, onLoaded = std::move(onLoaded)](const std::string& answer) {
         visitedFarm_ = std::make_unique<gameplay::OtherPlayerFarmState>(answer, playerId);
         onLoaded(visitedFarm_.get());
     };
@@ -147,7 +147,7 @@ void ServerBridge::reviveOtherPlayerFarm(std::int64_t playerId, int gardenId,
 {
     const JsonObject body =
         JsonObject().add("SecondPlayerId", playerId).add("PlayerFarmsId", JsonArray().add(gardenId));
-    requests_->ask("revive_other_farm", body, [gardenId, onResult](const Json& data) {
+    requests_->ask("revive_other_farm", body, [gardenId, onResult = std::move(onResult)](const Json& data) {
         if (listsId(data["emptyFarms"], gardenId))
             onResult(REVIVE_OTHER_PLAYER_FARM_RESULT::PLOT_IS_EMPTY);
         else if (listsId(data["fullFarms"], gardenId))

@@ -59,7 +59,7 @@ RequestQueue::Resources contentOf(const std::string& sku)
 
 void ServerBridge::getShopPackages(ListCallback<data::RainbowPackage> onLoaded)
 {
-    const auto onAnswer = [onLoaded](const Json& data) {
+    const auto onAnswer = [onLoaded = std::move(onLoaded)](const Json& data) {
         std::vector<data::RainbowPackage> packages;
         for (const Json& package : data.elements()) {
             if (holdsOnlyRainbow(package))
@@ -90,13 +90,14 @@ void ServerBridge::buyPackage(const std::string& sku, const std::string& orderId
                                 .add("OrderId", orderId)
                                 .add("Currency", "irr");
     // The server credits the package now; the player gets it once the store has consumed the purchase.
-    const auto onAnswer = [this, onVerified, sku, departure = requests_->nextDeparture()](const Json& data) {
+    const auto onAnswer = [this, onVerified = std::move(onVerified), sku,
+                           departure = requests_->nextDeparture()](const Json& data) {
         const bool isUsed = data["isUsed"].isTrue();
         if (!isUsed)
             requests_->creditedAhead(departure, contentOf(sku));
         onVerified(isUsed);
     };
-    requests_->ask("buy_package", body, onAnswer, onAnyFailure(onFailure));
+    requests_->ask("buy_package", body, onAnswer, onAnyFailure(std::move(onFailure)));
 }
 
 void ServerBridge::packageGranted(const std::string& sku)

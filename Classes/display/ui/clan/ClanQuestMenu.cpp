@@ -237,7 +237,8 @@ void ClanQuestMenu::showPanels()
 void ClanQuestMenu::layOutContent()
 {
     const std::size_t items = hasShare() ? world().getClanQuest().items.size() : 1;
-    const float growth = static_cast<float>((items - 1) / kShareLayout.columns) * QuestCard::kSize.height * kShareScale;
+    const std::size_t extraRows = (items - 1) / kShareLayout.columns;
+    const float growth = static_cast<float>(extraRows) * QuestCard::kSize.height * kShareScale;
     share_->setPosition(kSharePosition - Vec2(0, growth / 2));
     members_->setPositionY(kMemberListTop - growth);
 

@@ -21,7 +21,8 @@ struct PagedGrid
 
     Vec2 positionOf(std::size_t index) const
     {
-        const Vec2 topLeft{pageSize.width * static_cast<float>(index / cellsPerPage()), pageSize.height};
+        const std::size_t pageIndex = index / cellsPerPage();
+        const Vec2 topLeft{pageSize.width * static_cast<float>(pageIndex), pageSize.height};
         return topLeft + page.offsetOf(index % cellsPerPage());
     }
 

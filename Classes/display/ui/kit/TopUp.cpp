@@ -42,7 +42,7 @@ void offerMissingCoins(int price, std::function<void(const TopUp&)> accepted, st
             declined();
     };
     dispatchEvent(messages::ShowYesNoDialogMessage{
-        rawText("buy_coin_for_shop_item_message", missing, coins.rainbow, coins.count), yes, declined});
+        rawText("buy_coin_for_shop_item_message", missing, coins.rainbow, coins.count), yes, std::move(declined)});
 }
 
 } // namespace verdalune::display::ui::kit
