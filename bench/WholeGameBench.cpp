@@ -6,8 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cxxabi.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 
 namespace {
 
@@ -30,6 +34,14 @@ double memoryMegabytes(const std::string& key)
         if (line.starts_with(key + ":"))
             return std::stod(line.substr(key.size() + 1)) / 1024;
     return 0;
+}
+
+std::string typeName(const Node& node)
+{
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name{
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status), std::free};
+    return status == 0 ? name.get() : typeid(node).name();
 }
 
 void collectMenus(Node& node, std::vector<Menu*>& menus)
@@ -68,7 +80,7 @@ public:
             stage.step();
             const double took = millisecondsSince(start);
             if (took > slowest.first)
-                slowest = {took, menu->name().empty() ? typeid(*menu).name() : menu->name()};
+                slowest = {took, menu->name().empty() ? typeName(*menu) : menu->name()};
             menu->closeMenu();
             settle();
         }
