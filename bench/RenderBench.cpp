@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -107,7 +108,19 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+/// Keeps the processor busy for that long, as building a larger draw list would.
+void workFor(std::chrono::microseconds time)
+{
+    const auto until = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+}
+
 /// The three frames take turns, so that the load of the machine weighs on all alike.
+///
+/// Software GL's threads fall asleep while the draw list is built, and a frame pays for waking them: any work before
+/// a frame makes it longer by more than the work itself. So beside the whole frames this measures the draw list alone,
+/// and what the same frame costs after as much work of no use as the off-screen sprites take.
 void spritesAgainstSdl(benchmark::State& state)
 {
     support::Stage stage({kWidth, kHeight});
@@ -118,18 +131,30 @@ void spritesAgainstSdl(benchmark::State& state)
     stage.paint();
     const SdlSprites sdlSprites(path);
 
-    std::vector<double> ours, sdl, extra;
+    std::vector<double> ours, sdl, extra, listExtra, idleExtra;
     for ([[maybe_unused]] auto round : state) {
         offScreen->setVisible(false);
         ours.push_back(millisecondsOf([&] { stage.paint(); }));
+        const double list = millisecondsOf([&] { stage.drawList(); });
         sdl.push_back(millisecondsOf([&] { sdlSprites.paint(); }));
         offScreen->setVisible(true);
         extra.push_back(millisecondsOf([&] { stage.paint(); }) - ours.back());
+        listExtra.push_back(millisecondsOf([&] { stage.drawList(); }) - list);
+        offScreen->setVisible(false);
+        const auto work = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::duration<double, std::milli>(std::max(listExtra.back(), 0.0)));
+        idleExtra.push_back(millisecondsOf([&] {
+                                workFor(work);
+                                stage.paint();
+                            }) -
+                            ours.back());
     }
     state.counters["ours_ms"] = median(ours);
     state.counters["sdl_ms"] = median(sdl);
     state.counters["ratio"] = median(ours) / median(sdl);
     state.counters["off_screen_extra_ms"] = median(extra);
+    state.counters["off_screen_draw_list_extra_ms"] = median(listExtra);
+    state.counters["same_work_of_no_use_extra_ms"] = median(idleExtra);
 }
 BENCHMARK(spritesAgainstSdl)->Iterations(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -183,8 +183,13 @@ private:
         ~Census();
     };
 
+    static constexpr std::size_t kCacheLine = 64;
+    /// How much of a subclass's own fields, such as a sprite's picture, a visit reads besides the node's.
+    static constexpr std::size_t kPrefetchedTail = 64;
+
     void attach(Node* child, std::optional<int> z);
     void insertChild(Ref<Node> child);
+    void visitChild(std::size_t index, Renderer& renderer, const DrawState& inherited);
     void enter();
     void exit();
     void stopBranch();

@@ -113,6 +113,19 @@ Color Node::colorForChildren(Color displayed) const
     return (cascadesColor_ ? displayed : colors::kWhite).withAlpha(cascadesOpacity_ ? displayed.a : 255);
 }
 
+void Node::visitChild(std::size_t index, Renderer& renderer, const DrawState& inherited)
+{
+    // Children lie apart in memory: asking for the ones ahead early lets a long list of them be visited at the speed of
+    // the processor rather than of the memory.
+    constexpr std::size_t kAhead = 8;
+    if (index + kAhead < children_.size()) {
+        const char* ahead = reinterpret_cast<const char*>(children_[index + kAhead].get());
+        for (std::size_t line = 0; line < sizeof(Node) + kPrefetchedTail; line += kCacheLine)
+            __builtin_prefetch(ahead + line);
+    }
+    children_[index]->visit(renderer, inherited);
+}
+
 void Node::visit(Renderer& renderer, const DrawState& inherited)
 {
     if (!visible_)
@@ -129,10 +142,10 @@ void Node::visit(Renderer& renderer, const DrawState& inherited)
     const DrawState forChildren{state.toWorld, colorForChildren(state.color)};
     std::size_t next = 0;
     for (; next < children_.size() && children_[next]->z_ < 0; ++next)
-        children_[next]->visit(renderer, forChildren);
+        visitChild(next, renderer, forChildren);
     draw(renderer, state);
     for (; next < children_.size(); ++next)
-        children_[next]->visit(renderer, forChildren);
+        visitChild(next, renderer, forChildren);
     if (clipsChildren_)
         renderer.popClip();
 }
