@@ -53,6 +53,7 @@ void Node::attach(Node* child, std::optional<int> z)
     child->parent_ = this;
     child->z_ = z.value_or(child->z_);
     insertChild(child);
+    branchChanged();
     if (running_)
         child->enter();
 }
@@ -76,8 +77,10 @@ void Node::detach()
         return;
     keepUntilFrameEnd(this);
     exit();
-    if (Node* parent = std::exchange(parent_, nullptr))
+    if (Node* parent = std::exchange(parent_, nullptr)) {
         std::erase(parent->children_, this);
+        parent->branchChanged();
+    }
 }
 
 void Node::moveToParent(Node& parent, std::optional<int> z)

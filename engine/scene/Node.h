@@ -7,6 +7,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Scheduler.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -114,7 +115,7 @@ public:
     // Look.
 
     bool isVisible() const { return visible_; }
-    void setVisible(bool visible) { visible_ = visible; }
+    void setVisible(bool visible);
     /// Whether the node and all its ancestors are visible.
     bool isShown() const;
     /// Whether a screen point survives the clipping of every ancestor.
@@ -169,6 +170,10 @@ protected:
     virtual void onExit() {}
     virtual void update(float /*dt*/) {}
     virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
+    /// The box, in the node's own coordinates, of all that `draw` may cover, when it follows from nothing but the
+    /// picture and the placement; nothing for a node that draws in a way of its own. A branch of such nodes that has
+    /// not changed since it was last drawn is passed over whole when it lies off screen.
+    virtual std::optional<Rect> steadyDrawing() const;
 
     /// Makes the position that of the bottom-left corner; scaling and turning still go about the anchor.
     void placeByCorner();
@@ -183,6 +188,14 @@ private:
         ~Census();
     };
 
+    /// What is known of all that the node and its visible descendants draw.
+    enum class BranchLook : std::uint8_t
+    {
+        UNKNOWN, ///< something in it changed since it was last drawn
+        STEADY,  ///< it covers `branchBox_`
+        CHANGING ///< some node in it draws in a way of its own
+    };
+
     static constexpr std::size_t kCacheLine = 64;
     /// How much of a subclass's own fields, such as a sprite's picture, a visit reads besides the node's.
     static constexpr std::size_t kPrefetchedTail = 64;
@@ -190,6 +203,11 @@ private:
     void attach(Node* child, std::optional<int> z);
     void insertChild(Ref<Node> child);
     void visitChild(std::size_t index, Renderer& renderer, const DrawState& inherited);
+    /// Forgets what this node and its ancestors cover.
+    void branchChanged();
+    /// Learns what the branch covers, once its children have been drawn.
+    void measureBranch();
+    void placementChanged();
     void enter();
     void exit();
     void stopBranch();
@@ -206,10 +224,12 @@ private:
     bool cascadesOpacity_ = false;
     bool clipsChildren_ = false;
     bool placedByCorner_ = false;
+    BranchLook branchLook_ = BranchLook::UNKNOWN;
     Color color_;
     int z_ = 0;
     int tag_ = kNoTag;
 
+    Rect branchBox_; // in the node's own coordinates
     Vec2 position_;
     Vec2 anchor_;
     Size size_;

@@ -3,48 +3,104 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
+#include <typeinfo>
+
 namespace engine {
 
 void Node::setPosition(Vec2 position)
 {
     position_ = position;
-    transformIsStale_ = true;
+    placementChanged();
 }
 
 void Node::setAnchor(Vec2 anchor)
 {
     anchor_ = anchor;
-    transformIsStale_ = true;
+    placementChanged();
 }
 
 void Node::setSize(Size size)
 {
     size_ = size;
-    transformIsStale_ = true;
+    placementChanged();
+    branchChanged();
 }
 
 void Node::setScale(float x, float y)
 {
     scale_ = {x, y};
-    transformIsStale_ = true;
+    placementChanged();
 }
 
 void Node::setRotation(float degrees)
 {
     rotation_ = degrees;
-    transformIsStale_ = true;
+    placementChanged();
 }
 
 void Node::setSkew(Vec2 degrees)
 {
     skew_ = degrees;
-    transformIsStale_ = true;
+    placementChanged();
 }
 
 void Node::placeByCorner()
 {
     placedByCorner_ = true;
+    placementChanged();
+}
+
+void Node::placementChanged()
+{
     transformIsStale_ = true;
+    // What the node covers in its own coordinates stays; only its parent sees it elsewhere.
+    if (parent_)
+        parent_->branchChanged();
+}
+
+void Node::setVisible(bool visible)
+{
+    if (std::exchange(visible_, visible) != visible && parent_)
+        parent_->branchChanged();
+}
+
+void Node::branchChanged()
+{
+    // An ancestor that knows nothing either has forgotten already or was hidden when its branch was measured; being
+    // shown again tells its parent.
+    for (Node* node = this; node && node->branchLook_ != BranchLook::UNKNOWN; node = node->parent_)
+        node->branchLook_ = BranchLook::UNKNOWN;
+}
+
+std::optional<Rect> Node::steadyDrawing() const
+{
+    // A subclass may draw without saying so.
+    if (typeid(*this) != typeid(Node))
+        return std::nullopt;
+    return Rect();
+}
+
+void Node::measureBranch()
+{
+    const std::optional<Rect> own = steadyDrawing();
+    if (!own) {
+        branchLook_ = BranchLook::CHANGING;
+        return;
+    }
+    Rect box = *own;
+    for (const auto& child : children_) {
+        if (!child->visible_)
+            continue;
+        if (child->branchLook_ != BranchLook::STEADY) {
+            branchLook_ = BranchLook::CHANGING;
+            return;
+        }
+        const Rect childBox = child->toParentTransform().apply(child->branchBox_);
+        if (!childBox.isEmpty())
+            box = box.isEmpty() ? childBox : box.united(childBox);
+    }
+    branchBox_ = box;
+    branchLook_ = BranchLook::STEADY;
 }
 
 const Transform& Node::toParentTransform() const
@@ -132,8 +188,13 @@ void Node::visit(Renderer& renderer, const DrawState& inherited)
         return;
     const DrawState state{inherited.toWorld * toParentTransform(),
                           inherited.color == colors::kWhite ? color_ : inherited.color * color_};
+    if (branchLook_ == BranchLook::STEADY && !renderer.isVisible(state.toWorld.apply(branchBox_)))
+        return;
+    const bool isMeasuring = branchLook_ == BranchLook::UNKNOWN;
     if (children_.empty()) {
         draw(renderer, state);
+        if (isMeasuring)
+            measureBranch();
         return;
     }
 
@@ -148,6 +209,8 @@ void Node::visit(Renderer& renderer, const DrawState& inherited)
         visitChild(next, renderer, forChildren);
     if (clipsChildren_)
         renderer.popClip();
+    if (isMeasuring)
+        measureBranch();
 }
 
 } // namespace engine

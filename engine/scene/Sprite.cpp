@@ -1,5 +1,7 @@
 #include "engine/scene/Sprite.h"
 
+#include <typeinfo>
+
 namespace engine {
 
 Sprite::Sprite(const Picture* picture)
@@ -51,6 +53,14 @@ Transform Sprite::flipped(const Transform& toWorld) const
         return toWorld;
     return toWorld * Transform{flippedX_ ? -1.f : 1.f,       0, 0, flippedY_ ? -1.f : 1.f, flippedX_ ? size().width : 0,
                                flippedY_ ? size().height : 0};
+}
+
+std::optional<Rect> Sprite::steadyDrawing() const
+{
+    if (typeid(*this) != typeid(Sprite))
+        return std::nullopt;
+    // Mirrored, tiled or cut, the picture stays within the box.
+    return picture_ ? contentBox() : Rect();
 }
 
 void Sprite::draw(Renderer& renderer, const DrawState& state)

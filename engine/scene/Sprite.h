@@ -39,6 +39,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+    std::optional<Rect> steadyDrawing() const override;
 
     Paint paintFor(const DrawState& state) const { return {state.color, blend_, shader_}; }
     /// The node's transform with the mirroring applied.

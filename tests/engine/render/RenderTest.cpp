@@ -102,6 +102,69 @@ TEST_F(RenderTest, NeighboursShareADrawCallAndWhatIsOffScreenOrClippedIsLeftOut)
     EXPECT_EQ(stage.pixelAt({151, 349}), kBlack);
 }
 
+TEST_F(RenderTest, ABranchPassedOverOffScreenIsDrawnAgainOnceAnythingInItChanges)
+{
+    // Each case builds a branch that lies wholly off screen, draws it once, so that it is known to lie there, and then
+    // changes one thing in it that brings a single picture on screen.
+    struct Branch
+    {
+        Node* group;
+        Node* inner;
+        Sprite* sprite;
+    };
+    const std::vector<std::pair<std::string, std::function<void(Branch&)>>> changes = {
+        {"a sprite moves",
+         [](Branch& branch) {
+             branch.sprite->setPosition({-1490, 10});
+         }},
+        {"a sprite grows",
+         [](Branch& branch) {
+             branch.sprite->tileOver({2000, 30});
+         }},
+        {"the group moves",
+         [](Branch& branch) {
+             branch.group->setPosition({0, 0});
+         }},
+        {"the group's parent shrinks", [](Branch& branch) { branch.group->parent()->setScale(0.2f); }},
+        {"a child is added",
+         [this](Branch& branch) {
+             Sprite* added = Sprite::fromFile(marked);
+             added->setPosition({-1490, 10});
+             branch.inner->addChild(added);
+         }},
+        {"an empty sprite gets a picture",
+         [this](Branch& branch) {
+             Sprite* empty = branch.inner->add<Sprite>();
+             empty->setPosition({-1490, 10});
+             stage.drawList();
+             empty->setFile(marked);
+         }},
+        {"a hidden child that moved meanwhile is shown",
+         [this](Branch& branch) {
+             branch.inner->setVisible(false);
+             stage.drawList();
+             branch.sprite->setPosition({-1490, 10});
+             stage.drawList();
+             branch.inner->setVisible(true);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        scene.removeAllChildren();
+        Node* holder = scene.add<Node>();
+        Branch branch{holder->add<Node>(), nullptr, nullptr};
+        branch.group->setPosition({1500, 0});
+        branch.inner = branch.group->add<Node>();
+        branch.sprite = branch.inner->addChild(Sprite::fromFile(marked));
+        branch.sprite->setPosition({100, 10});
+        ASSERT_EQ(stage.drawList().quadCount(), 0U);
+        ASSERT_EQ(stage.drawList().quadCount(), 0U);
+
+        change(branch);
+        EXPECT_EQ(stage.drawList().quadCount(), 1U);
+    }
+}
+
 TEST_F(RenderTest, AMissingOrCorruptPictureNamesItsPathAndGivesNull)
 {
     const std::string cut = files::writableFolder() + "cut.png";
