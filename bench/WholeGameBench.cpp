@@ -1,4 +1,6 @@
+#include "core/events/DebugEvents.h"
 #include "core/events/EventChannel.h"
+#include "core/events/EventListener.h"
 #include "display/Menu.h"
 #include "display/ui/UiManager.h"
 #include "engine/scene/Director.h"
@@ -35,6 +37,22 @@ double memoryMegabytes(const std::string& key)
             return std::stod(line.substr(key.size() + 1)) / 1024;
     return 0;
 }
+
+/// How much the network log that reports carry has taken in. It lasts through restarts, as reports need it to.
+class NetworkLogMeter : private verdalune::core::events::EventListener
+{
+public:
+    NetworkLogMeter()
+    {
+        addListener<verdalune::core::events::debug_events::NetLogRecivedEvent>(
+            [this](const auto& event) { bytes_ += event.line.size(); });
+    }
+
+    double megabytes() const { return static_cast<double>(bytes_) / (1024 * 1024); }
+
+private:
+    std::size_t bytes_ = 0;
+};
 
 std::string typeName(const Node& node)
 {
@@ -116,18 +134,22 @@ void playingTheWholeGame(benchmark::State& state)
         state.counters["slowest_menu_open_ms"] = slowest;
         state.SetLabel("slowest menu: " + name);
 
+        const NetworkLogMeter networkLog;
         game.restart();
         game.restart();
         const WholeGame::Footprint second = game.footprint();
+        const double networkLogAtSecond = networkLog.megabytes();
         for (int restart = 2; restart < kRestarts / 2; ++restart)
             game.restart();
-        // Each login adds its requests to the network log that reports carry, which grows to its cap of 8 MB.
         state.counters["restart_50_mb"] = game.footprint().megabytes;
         for (int restart = kRestarts / 2; restart < kRestarts; ++restart)
             game.restart();
         const WholeGame::Footprint last = game.footprint();
         state.counters["restart_2_mb"] = second.megabytes;
         state.counters["restart_100_mb"] = last.megabytes;
+        // Each login adds its requests to the network log, which grows to its cap of 8 MB.
+        state.counters["restart_100_mb_less_network_log"] =
+            last.megabytes - (networkLog.megabytes() - networkLogAtSecond);
         state.counters["restart_2_nodes"] = second.nodes;
         state.counters["restart_100_nodes"] = last.nodes;
         state.counters["restart_2_subscriptions"] = second.subscriptions;
