@@ -162,6 +162,31 @@ TEST_F(ClanQuestScenario, AMemberOnlyWaitsAndAnUnfinishedQuestLapses)
     stage.snap("clan/quest-help");
 }
 
+TEST_F(ClanQuestScenario, AnOfficerOfAQuestBegunBeforeTheMembersCameHasNoEggsToClaim)
+{
+    const Account leader = addClan("دشت لاله");
+    addMember(leader.clanId, "رضا");
+    start("young", wellStocked().add("clan", JsonObject().add("id", leader.clanId).add("role", "coLeader")).toString());
+    goToClanVillage();
+
+    // A count of 0 at the start must not make any number of submissions enough.
+    ASSERT_TRUE(waitFor([&] { return server.hasSocketOf(account.playerId); }));
+    server.call(leader, "generate_clan_quest", JsonObject().add("ClanId", leader.clanId));
+    ASSERT_TRUE(waitFor([&] { return state() == ClanQuestState::RUNNING; }));
+    ASSERT_EQ(world().getClanData().memberCountAtQuestStart, 0);
+    openQuestMenu();
+    player.tap("clan_quest_submit_button");
+    ASSERT_TRUE(waitFor([&] { return world().getClanData().questSubmissions == 1; }));
+    settle();
+    EXPECT_EQ(fill(), 0);
+    EXPECT_FALSE(isShown("clan_quest_claim_button"));
+
+    wait(49 * kHour);
+    EXPECT_EQ(state(), ClanQuestState::NONE);
+    EXPECT_FALSE(isShown("clan_quest_claim_button"));
+    EXPECT_THAT(server.requests("claim_clan_quest"), IsEmpty());
+}
+
 TEST_F(ClanQuestScenario, EachBuildingListsItsPerksAndWhichAreUnlocked)
 {
     start("young", R"({"clan":{"name":"دشت لاله", "goldenEggs":400}})");

@@ -1,6 +1,7 @@
 #include "data/GameData.h"
 #include "display/events/PopupMessages.h"
 #include "display/ui/clan/chat/DonationSlot.h"
+#include "display/ui/kit/Gauges.h"
 #include "scenarios/clan/ChatFixture.h"
 
 namespace {
@@ -242,6 +243,34 @@ TEST_F(DonationScenario, ACoolDownThatEndsBehindTheSkipPopupCostsNothing)
     EXPECT_EQ(world().getRainbow(), rainbow);
     EXPECT_THAT(server.requests("skip_donation_cool_down"), IsEmpty());
     EXPECT_EQ(reads(stage, "donation_request_title"), notice("clan_chat_menu_donation_request_button"));
+}
+
+TEST_F(DonationScenario, ACoolDownThatEndsBetweenTwoTicksOffersNoSkip)
+{
+    startInClan();
+    toggleChat();
+    askAndClaimAll();
+    const std::int64_t end = world().getLastDonationRequestTime() + GameData::getInstance().getDonationCoolDownTime();
+    wait(static_cast<double>(end - device.now() - 5));
+    ASSERT_TRUE(stage.waitUntil([this] { return reads(stage, "donation_countdown") == ui::kit::clockText(1); }));
+
+    // The device sleeps through the end, and the tap comes before the next tick.
+    device.advance(1);
+    server.setTime(device.now());
+    ASSERT_TRUE(sees(stage, "donation_skip_icon"));
+    const int rainbow = world().getRainbow();
+    player.tap("donation_request_button");
+    EXPECT_FALSE(sees(stage, "donation_skip_icon"));
+    EXPECT_EQ(reads(stage, "donation_request_title"), notice("clan_chat_menu_donation_request_button"));
+    wait(1);
+    EXPECT_TRUE(isChatOpen());
+    EXPECT_FALSE(sees(stage, "skip_rainbow_button"));
+    EXPECT_FALSE(sees(stage, "donation_message_field")) << "the tap was meant for the skip";
+    EXPECT_EQ(world().getRainbow(), rainbow);
+    EXPECT_THAT(server.requests("skip_donation_cool_down"), IsEmpty());
+
+    ask("!");
+    EXPECT_THAT(lines(), ElementsAre("گندم لازم دارم!"));
 }
 
 } // namespace

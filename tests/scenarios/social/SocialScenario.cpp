@@ -323,4 +323,26 @@ TEST_F(SocialScenario, ARowOfUnknownPartsAndABrokenNameDoesNoHarm)
     stage.snap("social/odd-names");
 }
 
+TEST_F(SocialScenario, AFeedEntryWithAnUnknownStickerShowsTheDefaultOne)
+{
+    // The development server hands out only parts that this catalogue knows, so the entries are made here.
+    startLocally();
+    const auto stickerOf = [this](int sticker) {
+        const auto* slot = stage.scene().add<SocialFeedSlot>(
+            records::SocialFeedEntry{.nickname = "رضا", .avatarForegroundId = sticker}, SocialFeedSlot::Width::FULL);
+        for (const auto& child : slot->children()) {
+            const auto* sprite = dynamic_cast<const Sprite*>(child.get());
+            if (sprite && !dynamic_cast<const NineSlice*>(sprite))
+                return sprite->picture();
+        }
+        return static_cast<const engine::Picture*>(nullptr);
+    };
+    const engine::Picture* standard = stickerOf(records::Avatar{}.foregroundId);
+    ASSERT_NE(standard, nullptr);
+    EXPECT_NE(stickerOf(204), standard);
+    // The last is a pattern's id, not a sticker's.
+    for (const int unknown : {999, -1, records::Avatar{}.backgroundId})
+        EXPECT_EQ(stickerOf(unknown), standard) << unknown;
+}
+
 } // namespace
