@@ -154,6 +154,7 @@ TEST_F(FarmRequests, GiftsAreCreditedInTheCurrencyThatTheirOwnCodesName)
     serve("daily_quest_submit", "{'giftBoxItemCount':6,'giftBoxItemType':7}");
     bridge.claimMineOutput(1, counting(successes));
     serve("claim_mine_input", "{'giftType':2}");
+    EXPECT_EQ(successes, 1) << "a mine claim that names no amount is taken and pays nothing";
     EXPECT_EQ(world().getCurrentCoreResourcesState(), (PlayerCoreResourcesRecord{.coin = 100, .gold = 6, .stone = 5}));
 
     testing::MockFunction<void(int, DAILY_QUEST_GIFT_TYPE, int)> onGift;

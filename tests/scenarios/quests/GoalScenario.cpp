@@ -94,6 +94,34 @@ TEST_F(GoalScenario, AnAchievementIsAnnouncedFoundByTheHintAndClaimed)
     EXPECT_EQ(server.requests("claim_achievement").size(), 1u);
 }
 
+TEST_F(GoalScenario, AnAchievementBelowTheListIsClaimedOnlyOnceItIsScrolledIntoView)
+{
+    const int kDailyQuestsSubmitted = 3; // its place in the list, the first out of sight
+    start("young", R"({"counters":{"4":3}})");
+    open("profile_button");
+    const AchievementSlot& dailyQuests = *stage.shown<AchievementSlot>().at(kDailyQuestsSubmitted);
+    const Node& button = *dailyQuests.findByName("claim_button");
+    const Vec2 grip = stage.shown<AchievementSlot>().at(1)->worldPosition();
+    player.drag(grip, {grip + Vec2(0, 100)}); // its button comes up to just below the list
+    wait(1);
+    ASSERT_TRUE(dailyQuests.isReadyToClaim());
+    ASSERT_FALSE(button.isUnclippedAt(kit::centreOf(button)));
+    ASSERT_TRUE(stage.find("profile_menu")->cascadeBox().contains(kit::centreOf(button)));
+
+    const auto rainbow = world().getRainbow();
+    player.tap(button);
+    settle();
+    EXPECT_TRUE(server.requests("claim_achievement").empty());
+    EXPECT_EQ(world().getRainbow(), rainbow);
+
+    player.drag(grip, {grip + Vec2(0, 100)});
+    wait(1);
+    player.tap(button);
+    settle();
+    EXPECT_EQ(server.requests("claim_achievement").size(), 1u);
+    EXPECT_FALSE(dailyQuests.isReadyToClaim());
+}
+
 TEST_F(GoalScenario, TheLastLevelOfAnAchievementStaysWithoutAButton)
 {
     start("young", R"({"counters":{"1":25000}})");
