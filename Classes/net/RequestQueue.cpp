@@ -62,6 +62,11 @@ Resources negated(const Resources& resources)
     return Resources{} - resources;
 }
 
+Resources localResources()
+{
+    return WorldState::getInstance().getCurrentCoreResourcesState();
+}
+
 } // namespace
 
 void RequestQueue::clear()
@@ -69,6 +74,7 @@ void RequestQueue::clear()
     accessToken_.clear();
     entries_.clear();
     creditedAhead_ = {};
+    reckoned_ = localResources();
 }
 
 void RequestQueue::queue(Request request)
@@ -78,6 +84,7 @@ void RequestQueue::queue(Request request)
     const Resources snapshot = WorldState::getInstance().getCurrentCoreResourcesState() - negated(creditedAhead_);
     const auto entry = std::make_shared<Entry>(Entry{std::move(request), snapshot});
     entries_.push_back(entry);
+    reckoned_ = localResources();
     announceLength();
     if (wasIdle && isFront(entry))
         sendFront();
@@ -105,11 +112,27 @@ void RequestQueue::tell(const std::string& operation, const utils::JsonValue& bo
 void RequestQueue::askForText(const std::string& operation, const utils::JsonValue& body,
                               RestHelpers::TextCallback onAnswer, RestHelpers::FailureCallback onFailure)
 {
+    // What the action did locally just before this request leaves, the server reckons ahead of every request that
+    // still waits.
+    const Resources spent = reckoned_ - localResources();
+    for (const auto& entry : entries_) {
+        if (entry->departure == 0)
+            entry->snapshot = entry->snapshot - spent;
+    }
+    reckoned_ = localResources();
+
     const std::uint64_t departure = ++departures_;
     const auto reckon = [this, departure, onAnswer](const std::string& text) {
         shiftSnapshotsBy([&] { onAnswer(text); }, departure);
     };
-    send(operation, body, reckon, std::move(onFailure));
+    // A refusal undoes the action, which the requests reckoned later then go without.
+    RestHelpers::FailureCallback undo;
+    if (onFailure) {
+        undo = [this, departure, onFailure = std::move(onFailure)](const Failure& failure) {
+            shiftSnapshotsBy([&] { onFailure(failure); }, departure);
+        };
+    }
+    send(operation, body, reckon, std::move(undo));
 }
 
 void RequestQueue::send(const std::string& operation, const utils::JsonValue& body, RestHelpers::TextCallback onAnswer,
@@ -200,13 +223,14 @@ void RequestQueue::shiftSnapshotsBy(const std::function<void()>& changeResources
 {
     // A request queued during the change takes its snapshot then, and is left alone.
     const auto queuedBefore = entries_;
-    const Resources before = WorldState::getInstance().getCurrentCoreResourcesState();
+    const Resources before = localResources();
     changeResources();
-    const Resources spent = before - WorldState::getInstance().getCurrentCoreResourcesState();
+    const Resources spent = before - localResources();
     for (const auto& entry : queuedBefore) {
         if (entry->departure == 0 || entry->departure >= reckonedAfter)
             entry->snapshot = entry->snapshot - spent;
     }
+    reckoned_ = localResources();
 }
 
 void RequestQueue::creditedAhead(std::uint64_t departure, const Resources& credit)
@@ -226,6 +250,8 @@ void RequestQueue::granted(const Resources& credit)
     creditedAhead_ = {atLeastNothing(left.xp),         atLeastNothing(left.coin),     atLeastNothing(left.rainbow),
                       atLeastNothing(left.gold),       atLeastNothing(left.iron),     atLeastNothing(left.stone),
                       atLeastNothing(left.reputation), atLeastNothing(left.goldenEgg)};
+    // The requests that wait already expect the package.
+    reckoned_ = localResources();
 }
 
 bool RequestQueue::isFront(const std::shared_ptr<Entry>& entry) const

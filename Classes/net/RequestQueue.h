@@ -21,7 +21,9 @@ using Failure = RestHelpers::RestFailureDetails;
 /// answer comes, the local resources are corrected by what the server's differ from that snapshot. Whatever an answer
 /// credits, spends or corrects is added to the snapshots of the requests that the server reckons after it, so that no
 /// later answer applies it again. The server reckons requests in the order they were sent: a queued request that was
-/// already on its way when a request beside the queue left is answered without what that one changed.
+/// already on its way when a request beside the queue left is answered without what that one changed, and one still
+/// waiting is answered with it. The action of a request beside the queue is what the local resources did since the
+/// queue last looked; when it is refused, what its failure handler gives back is taken out again.
 ///
 /// An answer handler reads before it acts: when reading throws `JsonError`, the request counts as failed.
 class RequestQueue
@@ -112,6 +114,9 @@ private:
     std::uint64_t departures_ = 0;
     /// What the server has credited and the client not yet.
     Resources creditedAhead_{};
+    /// The local resources when the queue last accounted for a change; what differs when a request leaves beside the
+    /// queue is what its action did.
+    Resources reckoned_{};
     // Shared with the request under way, which thus survives a restart raised from its own handler.
     std::deque<std::shared_ptr<Entry>> entries_;
 };

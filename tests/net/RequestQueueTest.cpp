@@ -115,6 +115,35 @@ TEST_F(Queue, APackageProvedBeforeItIsConsumedIsExpectedOnlyFromWhatTheServerRec
     EXPECT_EQ(world().getRainbow(), 100U);
 }
 
+TEST_F(Queue, WhatARequestBesideTheQueueSpendsOrGivesBackIsExpectedFromWhatTheServerReckonsLater)
+{
+    config.overruleCoreResourcesByServerValues = false;
+    world().addRainbow(50);
+    for (const bool isRenamed : {true, false}) {
+        SCOPED_TRACE(isRenamed ? "renamed" : "refused");
+        pay(10);
+        const auto beforeTheName = server.take();
+        pay(20);
+        world().spendRainbow(20);
+        bridge.setPlayerName(
+            "Reza", [] { world().addRainbow(20); }, true);
+        const auto name = server.take();
+        pay(30);
+
+        const int rainbow = isRenamed ? 30 : 50;
+        server.answer(beforeTheName, json("{'data':{" + holding(90, 0, 50) + "}}"));
+        server.answer(name, isRenamed ? json("{'data':{}}") : utils::JsonObject().add("msg", "maintenance").toString(),
+                      isRenamed ? 200 : 503);
+        serve("upgrade_silo", "{" + holding(70, 0, rainbow) + "}");
+        serve("upgrade_silo", "{" + holding(40, 0, rainbow) + "}");
+        EXPECT_THAT(assertions.take(), IsEmpty());
+        EXPECT_EQ(world().getRainbow(), static_cast<unsigned>(rainbow));
+
+        world().addCoin(60);
+        world().addRainbow(50 - rainbow);
+    }
+}
+
 TEST_F(Queue, ReportsAMismatchInsteadOfCorrectingItWhenSoConfigured)
 {
     config.overruleCoreResourcesByServerValues = false;
