@@ -81,7 +81,7 @@ void RequestQueue::queue(Request request)
 {
     beforeQueuing_();
     const bool wasIdle = entries_.empty();
-    const Resources snapshot = WorldState::getInstance().getCurrentCoreResourcesState() - negated(creditedAhead_);
+    const Resources snapshot = localResources() - negated(creditedAhead_);
     const auto entry = std::make_shared<Entry>(Entry{std::move(request), snapshot});
     entries_.push_back(entry);
     reckoned_ = localResources();
