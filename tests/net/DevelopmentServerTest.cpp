@@ -105,6 +105,31 @@ TEST_F(DevelopmentServer, AgreesOnTreesAnimalsAndFactories)
     play.harvestFruit(bareTree);
 }
 
+// The game looks at its factories once a second; a device that slept, or a frame that took long, can let more time
+// pass.
+TEST_F(DevelopmentServer, AgreesOnAnOrderGivenAfterTheLastOneEndedUnnoticed)
+{
+    startWith("'preset':'young'");
+    const unsigned bakery = at(-10, 186);
+    const data::GdFactoryProduct& bread = productOf(bakery);
+    const auto loaves = [&] { return world().getResourceCount(bread.id, PRODUCT_COUNTING_METHOD::PRIMARY_ONLY); };
+    const auto collectWhatIsReady = [&] {
+        while (check.checkPickFactoryReadyProduct(bakery) == kValid)
+            play.pickFactoryReadyProduct(bakery);
+        settle();
+    };
+    const int before = loaves();
+    play.addProcessedProdcutToQueue(bread.id, bakery, platform.now());
+    wait(3 * bread.processTime);
+    play.addProcessedProdcutToQueue(bread.id, bakery, platform.now());
+    wait(bread.processTime / 2);
+    collectWhatIsReady();
+    EXPECT_EQ(loaves(), before + 1) << "the second loaf is baking since it was ordered";
+    wait(bread.processTime);
+    collectWhatIsReady();
+    EXPECT_EQ(loaves(), before + 2);
+}
+
 TEST_F(DevelopmentServer, AgreesOnTheMineTheStoresAndWhatRainbowBuys)
 {
     startWith("'preset':'grown','siloLevel':1,'storageLevel':1,'clan':{'goldenEggs':100000}");

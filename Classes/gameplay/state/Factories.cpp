@@ -45,6 +45,13 @@ std::vector<FactoryProdcutReadyEvent> catchUp(std::vector<FactoryProduct>& order
     return completions;
 }
 
+/// After the records are complete, for a listener may ask for them again.
+void tellCompletions(const std::vector<FactoryProdcutReadyEvent>& completions)
+{
+    for (const auto& completion : completions)
+        dispatchEvent(completion);
+}
+
 } // namespace
 
 void WorldState::addFactoryProduct(FactoryProduct order)
@@ -63,15 +70,13 @@ std::vector<FactoryProduct> WorldState::getFactoryResources(unsigned factoryId) 
         if (order.buildingInstanceId == factoryId)
             orders.push_back(order);
     }
-    for (const auto& completion : completions)
-        dispatchEvent(completion);
+    tellCompletions(completions);
     return orders;
 }
 
 bool WorldState::isFactoryBusy(unsigned factoryId) const
 {
-    for (const auto& completion : catchUp(data_.factoryProducts, factoryId))
-        dispatchEvent(completion);
+    tellCompletions(catchUp(data_.factoryProducts, factoryId));
     return countUnfinished(data_.factoryProducts, factoryId) > 0;
 }
 
@@ -115,6 +120,9 @@ void WorldState::setFactorySlotCount(unsigned factoryId, int count)
 
 int WorldState::getFactoryFreeSlotCount(unsigned factoryId) const
 {
+    // An order behind work that has ended unnoticed would otherwise be taken to start at that end, as if it had
+    // waited in the queue, while the server starts it when it was given.
+    tellCompletions(catchUp(data_.factoryProducts, factoryId));
     return getFactroySlotCount(factoryId) - countUnfinished(data_.factoryProducts, factoryId);
 }
 
