@@ -3,6 +3,7 @@
 #include "display/GroundBuilding.h"
 #include "display/Menu.h"
 #include "display/ui/kit/BuildingMenu.h"
+#include "display/ui/tutorial/TutorialLesson.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -27,6 +28,8 @@ enum class Role
     MENU,
     BUILDING_MENU,
     POPUP,
+    /// A tutorial's board over the whole game, whose button the tutorial hit-tests itself.
+    LESSON,
 };
 
 struct Class
@@ -51,6 +54,8 @@ Role roleOf(const Node& node, const std::string& className)
         return Role::BUILDING_MENU;
     if (dynamic_cast<const GroundBuilding*>(&node))
         return Role::BUILDING;
+    if (dynamic_cast<const ui::TutorialLesson*>(&node))
+        return Role::LESSON;
     for (const char* ending : {"Menu", "Popup", "PopUp", "PopUP", "Dialog", "Overlay", "GiftBox"}) {
         if (className.ends_with(ending))
             return Role::POPUP;
@@ -68,6 +73,15 @@ const Class& classOf(const Node& node)
         known->second.role = roleOf(node, known->second.name);
     }
     return known->second;
+}
+
+/// What answers a touch: a node with listeners of its own, or the button of a lesson.
+bool takesTouches(const Node& node)
+{
+    if (!node.touchListeners().empty())
+        return !node.name().ends_with("_camera");
+    const Node* parent = node.parent();
+    return parent && classOf(*parent).role == Role::LESSON && node.name().ends_with("_button");
 }
 
 bool isWithinReach(const Sight::Spot& spot)
@@ -114,7 +128,7 @@ void Sight::look(Node& node, const std::string& screen, std::vector<Spot>* album
         const auto* item = static_cast<const GroundBuilding&>(node).item;
         const bool isDecoration = item && item->type == verdalune::data::GD_ITEM_TYPE::PROP;
         buildings.push_back({&node, isDecoration ? "decoration" : item ? item->id : "animal"});
-    } else if (!node.touchListeners().empty() && !node.name().ends_with("_camera")) {
+    } else if (takesTouches(node)) {
         controls.push_back({&node, kindOf(node, screen)});
     } else if (type.role == Role::PICTURE && album) {
         album->push_back({&node, kindOf(node, screen)});
@@ -132,10 +146,11 @@ void Sight::open(Node& screen, const std::string& name)
     if (role == Role::POPUP && !isWithinReach({&screen}))
         return;
     screens.push_back(name);
-    if (screen.touchListeners().empty())
+    // While a lesson shows, the tutorial keeps every touch but those on its button.
+    if (screen.touchListeners().empty() && role != Role::LESSON)
         return;
     pictures.clear();
-    if (role == Role::MENU) {
+    if (role == Role::MENU || role == Role::LESSON) {
         isInMenu = true;
         covered.insert(covered.end(), controls.begin(), controls.end());
         controls.clear();

@@ -34,7 +34,7 @@ public:
     std::vector<Spot> buildings;
     /// The classes of the menus and popups that are open.
     std::vector<std::string> screens;
-    /// Whether a menu lies over the whole ground.
+    /// Whether a menu or a tutorial's lesson lies over the whole ground.
     bool isInMenu = false;
 
 private:
