@@ -1,5 +1,6 @@
 // The operations on friends and on membership of a clan.
 
+#include "core/events/LifecycleEvents.h"
 #include "gameplay/operations/OperationFrame.h"
 
 namespace verdalune::gameplay {
@@ -33,6 +34,13 @@ ClanMember playerAsFounder()
             .reputation = static_cast<int>(world().getReputation()),
             .avatar = world().getPlayerAvatar(),
             .participation = CLAN_QUEST_PARTICIPATION_STATE::SUBMITTED};
+}
+
+/// A new role, a kick or a leave shows before the server has made it. When the server refuses, the screens no longer
+/// say what it holds, and only a login tells: the game logs in again at once.
+void logInAgain()
+{
+    dispatchEvent(core::events::gameplay_messages::RESTART_GAME{});
 }
 
 void joinAsMember(int clanId)
@@ -174,7 +182,7 @@ bool Gameplay::chageClanMemberRole(std::int64_t playerId, CLAN_MEMBER_ROLE role)
     }
     world().setClanMemberRole(playerId, role);
     if (online())
-        server().setPositionsInClan(playerId, role, kIgnore, kIgnore);
+        server().setPositionsInClan(playerId, role, kIgnore, logInAgain);
     return true;
 }
 
@@ -183,7 +191,7 @@ bool Gameplay::kickClanMember(std::int64_t playerId)
     expectValid(checks().checkKickClanMember(playerId));
     world().kickClanMember(playerId);
     if (online())
-        server().removeClanMember(playerId, kIgnore, kIgnore);
+        server().removeClanMember(playerId, kIgnore, logInAgain);
     return true;
 }
 
@@ -192,7 +200,7 @@ bool Gameplay::leaveClan()
     expectValid(checks().checkLeaveClan());
     world().leaveClan();
     if (online())
-        server().leaveClan(kIgnore, kIgnore);
+        server().leaveClan(kIgnore, logInAgain);
     return true;
 }
 

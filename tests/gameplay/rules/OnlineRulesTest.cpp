@@ -375,6 +375,41 @@ TEST_F(OnlineRules, QuestAndClanActionsAreToldToTheServerWithWhatTheyUsedUp)
     EXPECT_TRUE(server.isQuiet());
 }
 
+TEST_F(OnlineRules, AClanChangeThatTheServerRefusesIsNotLeftStandingButLogsInAgain)
+{
+    using RESTART_GAME = core::events::gameplay_messages::RESTART_GAME;
+    const auto refuse = [this](const std::string& operation, int status, const std::string& message) {
+        const support::ScriptedServer::Request request = server.take();
+        EXPECT_EQ(request.target, operation);
+        server.answer(request, net::test::json("{'msg':'" + message + "'}"), status);
+    };
+    login.data["clanInfo"] = "{'clanId':9,'name':'Sarv','role':1}";
+    logIn();
+    for (const std::int64_t member : {42, 43, 44})
+        world.addNewMemberToClan({.playerId = member});
+    const EventRecorder<RESTART_GAME> restarts;
+
+    game.kickClanMember(44);
+    refuse("remove_clan_member", 503, "busy");
+    EXPECT_EQ(restarts.count(), 1);
+    game.chageClanMemberRole(43, CLAN_MEMBER_ROLE::LEADER);
+    refuse("set_position_clan", 500, "busy");
+    EXPECT_EQ(restarts.count(), 2);
+    // The server never had the hand-over, so it turns down a leader who leaves others behind.
+    game.leaveClan();
+    refuse("leave_clan", 403, "permission_denied");
+    EXPECT_EQ(restarts.count(), 3);
+
+    // Out already, the player is where the screens say.
+    login.data["clanInfo"] = "{'clanId':9,'name':'Sarv','role':3}";
+    logIn();
+    game.leaveClan();
+    refuse("leave_clan", 400, "member_not_found");
+    EXPECT_EQ(restarts.count(), 3);
+    EXPECT_FALSE(world.hasClan());
+    EXPECT_THAT(assertions.take(), IsEmpty());
+}
+
 TEST_F(OnlineRules, AFriendIsAddedOnTheServersWordAndRemovedAtOnce)
 {
     game.addFriend(43, succeed);
