@@ -88,7 +88,9 @@ export async function startServer({ port, folder, test, onMail }) {
       status: error.status ?? 400,
       text: toJson({ msg: error.message }),
     }));
-    if (status === 0) response.destroy();
+    // Clients send a request again, unseen, over a connection that dies before anything comes back; so the connection
+    // dies in the middle of the answer.
+    if (status === 0) response.socket.end('HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n');
     else response.writeHead(status, { 'Content-Type': 'application/json; charset=utf-8' }).end(text);
   }
 
