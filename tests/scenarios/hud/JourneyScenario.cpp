@@ -6,6 +6,7 @@
 #include "display/ui/UiManager.h"
 #include "display/ui/hud/LoadingCurtain.h"
 #include "display/ui/kit/Text.h"
+#include "gameplay/Gameplay.h"
 #include "gameplay/OtherPlayerFarmState.h"
 #include "support/GameScenario.h"
 #include "support/HudReading.h"
@@ -155,6 +156,20 @@ TEST_F(JourneyScenario, AFriendshipIsMarkedOnlyIfItIsGrantedAndOnlyOnItsOwnFarm)
     settle();
     EXPECT_TRUE(world().isPlayerFriend(stranger));
     EXPECT_FALSE(sees("add_friend_button_mark"));
+}
+
+TEST_F(JourneyScenario, AFriendshipMadeWhileOnTheFarmMarksItsButton)
+{
+    start();
+    visit(kNeighbour);
+    EXPECT_FALSE(sees("add_friend_button_mark"));
+    // As the answer to a request from the social menu that was still on its way when the farm was shown.
+    gameplay::Gameplay::getInstance().addFriend(kNeighbour, {});
+    settle();
+    EXPECT_TRUE(sees("add_friend_button_mark"));
+    player.tap("add_friend_button");
+    settle();
+    EXPECT_EQ(server.requests("send_friend_request").size(), 1u);
 }
 
 TEST_F(JourneyScenario, TheAnswerToAReplacedTripToTheClanIsDropped)

@@ -1,5 +1,6 @@
 #include "display/ui/hud/VisitHud.h"
 
+#include "core/events/SocialStateEvents.h"
 #include "core/events/VisitMessages.h"
 #include "display/ui/Align.h"
 #include "display/ui/hud/LevelBar.h"
@@ -36,6 +37,7 @@ VisitHud::VisitHud(std::function<void()> onBack)
     clanButton_ = kit::button(*this, "ui/social_btn.png", {kit::screenWidth() - kCorner, kCorner},
                               [this] { dispatchEvent(messages::StartClanVisitFlowMessage{clanId_}); });
     clanButton_->setName("visit_clan_button");
+    addListener<events::FRIENDS_LIST_CHANGED>([this] { onFriendsChanged(); });
 }
 
 void VisitHud::show(const gameplay::OtherPlayerFarmState& farm)
@@ -74,8 +76,19 @@ void VisitHud::likeFarm()
     like_.setDone(true);
 }
 
+void VisitHud::onFriendsChanged()
+{
+    // A mark once given stays until the next visit, even if the friendship ends in the meantime.
+    if (gameplay::WorldState::getInstance().isPlayerFriend(playerId_))
+        friendship_.setDone(true);
+}
+
 void VisitHud::addFriend()
 {
+    // The owner may have become a friend since the farm was shown, through the social menu or an answer that was
+    // still on its way; asking again would be refused.
+    if (gameplay::WorldState::getInstance().isPlayerFriend(playerId_))
+        return friendship_.setDone(true);
     friendship_.isSpent = true;
     gameplay::Gameplay::getInstance().addFriend(playerId_, [self = WeakRef<VisitHud>(this), added = playerId_] {
         if (self && self->playerId_ == added)

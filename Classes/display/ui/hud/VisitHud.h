@@ -17,7 +17,7 @@ class LevelBar;
 
 /// The HUD over another player's farm: whose it is, and the buttons to go back, like it, befriend its owner and go on
 /// to their clan.
-class VisitHud : public Layer
+class VisitHud : public Layer, private EventListener
 {
 public:
     explicit VisitHud(std::function<void()> onBack);
@@ -38,6 +38,8 @@ private:
     void buildFavour(Favour& favour, const std::string& picture, const std::string& name, void (VisitHud::*grant)());
     void likeFarm();
     void addFriend();
+    /// Marks the add-friend button once the owner is a friend, however the friendship came about.
+    void onFriendsChanged();
 
     kit::TapGroup* buttons_;
     LevelBar* levelBar_;
