@@ -5,6 +5,7 @@
 #include "core/events/ResourceEvents.h"
 #include "core/events/ShopEvents.h"
 #include "display/Ground.h"
+#include "display/GroundBuilding.h"
 #include "display/events/DragEvents.h"
 #include "display/ui/kit/Touches.h"
 #include "display/ui/quests/LevelUpPopup.h"
@@ -34,6 +35,7 @@ constexpr Vec2 kShopArrow{240, 300};
 
 constexpr const char* kWheatIcon = "crop_menu_wheat_icon";
 constexpr const char* kSickle = "crop_harvest_menu_hand";
+constexpr const char* kWand = "crop_harvest_menu_wand";
 constexpr const char* kShopButton = "shop_menu_button";
 
 /// Menus rebuild their parts, so the node is looked up for each touch.
@@ -55,6 +57,17 @@ void allowOnly(
     };
 }
 
+/// Swallows every touch but those on the harvest tool and, over a withered garden, the revive wand beside it.
+void allowOnlyHarvestTools(StepContext& step, const std::function<void()>& onTouched)
+{
+    step.slots.touchBegan = [&step, onTouched](const Touch& touch) {
+        if (!isOn(step, kSickle, touch.location()) && !isOn(step, kWand, touch.location()))
+            return true;
+        onTouched();
+        return false;
+    };
+}
+
 /// The target's menu may still be growing from nothing, so the hint keeps up with it for a moment.
 void pointAt(StepContext& step, const Node& target, MenuStep::Side side)
 {
@@ -70,6 +83,14 @@ void pointAt(StepContext& step, const Node& target, MenuStep::Side side)
 std::size_t sownGardens()
 {
     return WorldState::getInstance().getProcessingResources().size();
+}
+
+bool isOverWitheredGarden(const StepContext& step, const Touch& touch)
+{
+    const GroundBuilding* garden = step.ground().getTouchedBuilding(touch);
+    return garden && garden->isItem(records::kGardenItem) &&
+           WorldState::getInstance().getGardenState(garden->instanceId, getTimeStamp()) ==
+               CommonDataTypes::GardenState::WITHERED;
 }
 
 void awaitShopButton(StepContext& step)
@@ -162,10 +183,12 @@ void ReapStep::operator()(StepContext& step) const
     // The menu goes away after any movement of the sickle, though it only reports those after the first.
     const auto isHeld = std::make_shared<bool>(false);
     const auto hasMoved = std::make_shared<bool>(false);
-    allowOnly(step, kSickle, [isHeld] { *isHeld = true; });
-    step.slots.harvestHandMoved = [hasMoved] {
+    // Wheat left too long withers. Clearing it would leave nothing to reap and nothing to sow again, so the sickle
+    // passes it by and the wand revives it; after a revival the step goes back to its garden, ripe now.
+    allowOnlyHarvestTools(step, [isHeld] { *isHeld = true; });
+    step.slots.harvestHandMoved = [&step, hasMoved](const Touch& touch) {
         *hasMoved = true;
-        return sownGardens() == 0;
+        return sownGardens() == 0 || isOverWitheredGarden(step, touch);
     };
     step.slots.touchEnded = [&step, isHeld, hasMoved](const Touch& touch) {
         if (sownGardens() == 0)

@@ -25,7 +25,7 @@ struct Slots
     Filter<engine::Touch> touchBegan = [](const auto&) { return true; };
     std::function<void(const engine::Touch&)> touchEnded = [](const auto&) {};
     Filter<> selectedCropMoved = [] { return false; };
-    Filter<> harvestHandMoved = [] { return false; };
+    Filter<engine::Touch> harvestHandMoved = [](const auto&) { return false; };
     Filter<display::events::BuildingClickedEvent> buildingClicked = [](const auto&) { return false; };
     Filter<display::events::BuildingSelectedToPlaceEvent> buildingSelectedToPlace = [](const auto&) { return false; };
 };

@@ -61,7 +61,9 @@ void TutorialManager::listenForEvents()
     constexpr bool kConsume = true;
     const tutorial::Slots& slots = context_->slots;
     addListener<events::SelectedCropMovedEvent>([&slots] { return forwardTo(slots.selectedCropMoved); }, kConsume);
-    addListener<events::HarvestHandMovedEvent>([&slots] { return forwardTo(slots.harvestHandMoved); }, kConsume);
+    addListener<events::HarvestHandMovedEvent>(
+        [&slots](const auto& moved) { return moved.touch && forwardTo(slots.harvestHandMoved, *moved.touch); },
+        kConsume);
     addListener<events::BuildingClickedEvent>(
         [&slots](const auto& click) { return forwardTo(slots.buildingClicked, click); }, kConsume);
     addListener<events::BuildingSelectedToPlaceEvent>(

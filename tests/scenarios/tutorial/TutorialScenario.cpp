@@ -10,6 +10,7 @@ namespace {
 using namespace verdalune::core::events;
 using engine::Vec2;
 using support::TutorialPlayer;
+using verdalune::gameplay::CommonDataTypes::PRODUCT_COUNTING_METHOD;
 
 constexpr const char* kSickle = "crop_harvest_menu_hand";
 constexpr const char* kWheat = "crop_menu_wheat_icon";
@@ -275,6 +276,39 @@ TEST_F(TutorialScenario, WheatHiddenBehindTheBakeryCanStillBeReaped)
     ASSERT_TRUE(building("item_factory_bakery").isTouched(*finger));
     playUntil(31);
     EXPECT_TRUE(world().getProcessingResources().empty());
+}
+
+TEST_F(TutorialScenario, WheatThatWitheredWhileTheGameWasAwayIsRevivedForTheSecondQuest)
+{
+    constexpr const char* kWand = "crop_harvest_menu_wand";
+    begin();
+    playUntil(23);
+    wait(kDay + 2 * kHour);
+    playUntil(30);
+    ASSERT_TRUE(shows(kWand));
+
+    // The sickle leaves the withered wheat where it stands.
+    player.drag(kSickle, gardens());
+    ASSERT_EQ(stepAfterALook(), 28);
+    EXPECT_EQ(std::ssize(world().getProcessingResources()), 6);
+
+    for (int round = 0; round < 60 && step() != 31; ++round) {
+        if (step() == 30 && shows(kWand))
+            player.drag(kWand, {gardens().front()});
+        else
+            obey();
+        look();
+    }
+    ASSERT_EQ(step(), 31);
+    EXPECT_EQ(world().getResourceCount("crop_wheat", PRODUCT_COUNTING_METHOD::PRIMARY_ONLY), 13);
+
+    // The revivals took the rainbow for the food factory's skips, so its waits are sat out.
+    for (const int skip : {42, 46}) {
+        playUntil(skip);
+        wait(10 * kMinute);
+    }
+    playUntil(kEnd);
+    EXPECT_TRUE(shows("name_dialog"));
 }
 
 TEST_F(TutorialScenario, AMissingBuildingIsReportedAndEndsIt)
