@@ -22,7 +22,8 @@ void Node::setAnchor(Vec2 anchor)
 void Node::setSize(Size size)
 {
     size_ = size;
-    placementChanged();
+    // Unlike the rest of the placement, the size changes what the node itself covers.
+    transformIsStale_ = true;
     branchChanged();
 }
 

@@ -286,6 +286,7 @@ TEST_F(TutorialScenario, WheatThatWitheredWhileTheGameWasAwayIsRevivedForTheSeco
     wait(kDay + 2 * kHour);
     playUntil(30);
     ASSERT_TRUE(shows(kWand));
+    stage.snap("tutorial/30-withered");
 
     // The sickle leaves the withered wheat where it stands.
     player.drag(kSickle, gardens());
