@@ -40,9 +40,8 @@ bool EditBox::init()
 {
     field_ = add<Node>();
     field_->setClipsChildren(true);
-    label_ = field_->add<SystemLabel>("", kDefaultFontSize);
-    if (!label_)
-        return false;
+    // Without its font the label stays blank, and the box still takes text; the font's absence is logged once.
+    label_ = field_->addChild(new SystemLabel("", kDefaultFontSize));
     label_->setAnchor({0, 0});
     caret_ = field_->add<Caret>();
     caret_->setVisible(false);
@@ -190,7 +189,7 @@ void EditBox::refresh()
 void EditBox::placeCaret(bool rightToLeft)
 {
     Vec2 end{rightToLeft ? label_->size().width : 0, 0};
-    if (!text_.empty()) {
+    if (label_->lineCount() > 0 && !text_.empty()) {
         const Rect& lastLine = label_->lineBox(label_->lineCount() - 1);
         end = {rightToLeft ? lastLine.x : lastLine.maxX(), lastLine.y};
     }

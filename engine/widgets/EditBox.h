@@ -16,7 +16,7 @@ public:
     EditBox(Size size, const std::string& backgroundPath);
     ~EditBox() override;
 
-    /// Fails when the font is missing.
+    /// Never fails: without its font the box shows no text but still takes it.
     bool init();
 
     const std::string& text() const { return text_; }

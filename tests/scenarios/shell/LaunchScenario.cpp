@@ -337,6 +337,20 @@ TEST_F(LaunchScenario, ABadPackagedCatalogueIsNamedWhenTheServersAnswerComesAndR
     EXPECT_THAT(stage.takeErrors(), Contains(HasSubstr("map/map.zqm")));
 }
 
+TEST_F(LaunchScenario, WithoutItsTextFontTheGameRunsAndSaysOnceWhichFileIsMissing)
+{
+    const DamagedAssets assets({"fonts/B Koodak.ttf", nullptr, nullptr});
+    start("young", R"({"name":""})");
+    EXPECT_THAT(stage.takeErrors(), ElementsAre(HasSubstr("fonts/B Koodak.ttf")));
+
+    // The farm's first name is asked for in a field that now shows no text but still takes it.
+    player.tap("entry");
+    player.type("Sarv");
+    player.tap("ok_button_label");
+    settle();
+    EXPECT_EQ(world().getPlayerName(), "Sarv");
+}
+
 struct BadFileScenario : support::GameScenario, testing::WithParamInterface<BadFile>
 {};
 
