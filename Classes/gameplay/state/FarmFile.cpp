@@ -197,10 +197,46 @@ bool readFlag(const Json& json)
     return present(json).isTrue();
 }
 
+// Every name in the file must be the catalogue's: one that it lacks asserts wherever the farm shows or uses it.
+
+std::string readItemId(const Json& json)
+{
+    std::string id = json.asString();
+    if (!findBy(catalogue().getItemsData(), &data::GdItem::id, id))
+        json.fail("not an item of the catalogue");
+    return id;
+}
+
+std::string readProductId(const Json& json)
+{
+    std::string id = json.asString();
+    if (!catalogue().isProductIdValid(id))
+        json.fail("not a product of the catalogue");
+    return id;
+}
+
+/// What grows on a plot or a tree.
+std::string readPlantId(const Json& json)
+{
+    std::string id = readProductId(json);
+    const data::GdProductType type = catalogue().getProductType(id);
+    if (type != data::GdProductType::CROP && type != data::GdProductType::FRUIT)
+        json.fail("not a crop or a fruit");
+    return id;
+}
+
+std::string readAnimalId(const Json& json)
+{
+    std::string id = json.asString();
+    if (!catalogue().isAnimal(id))
+        json.fail("not an animal of the catalogue");
+    return id;
+}
+
 Building readBuilding(const Json& json)
 {
     return {.instanceId = json["instance_id"].asUnsigned(),
-            .typeId = json["type_id"].asString(),
+            .typeId = readItemId(json["type_id"]),
             .buildStartTime = json["build_start_time"].asInt(),
             .posX = json["pos_x"].asInt(),
             .posY = json["pos_y"].asInt(),
@@ -218,7 +254,7 @@ unsigned highestInstanceId(const std::vector<Building>& buildings)
 
 WsAnimal readAnimal(const Json& json)
 {
-    WsAnimal animal{.typeId = json["typ_id"].asString(),
+    WsAnimal animal{.typeId = readAnimalId(json["typ_id"]),
                     .coopId = json["coop_id"].asUnsigned(),
                     .slot = json["slot"].asInt(),
                     .state = readState<ANIMAL_STATE>(json["state"], kAnimalStates),
@@ -228,7 +264,7 @@ WsAnimal readAnimal(const Json& json)
         return animal;
 
     // The file does not say what a fed animal is making.
-    if (!catalogue().isAnimal(animal.typeId) || catalogue().getAnimal(animal.typeId)->products.empty())
+    if (catalogue().getAnimal(animal.typeId)->products.empty())
         json["typ_id"].fail("not an animal that makes anything");
     animal.targetProduct = catalogue().getAnimal(animal.typeId)->products.front();
     return animal;
@@ -236,12 +272,12 @@ WsAnimal readAnimal(const Json& json)
 
 Resource readResource(const Json& json)
 {
-    return {json["type_id"].asString(), json["count"].asUnsigned()};
+    return {readProductId(json["type_id"]), json["count"].asUnsigned()};
 }
 
 ProcessingResource readPlant(const Json& json)
 {
-    return {.typeId = json["type_id"].asString(),
+    return {.typeId = readPlantId(json["type_id"]),
             .buildingInstanceId = json["building_instance_id"].asUnsigned(),
             .startTime = json["start_time"].asInt(),
             .revived = readFlag(json["revived"]),
@@ -250,7 +286,7 @@ ProcessingResource readPlant(const Json& json)
 
 FactoryProduct readOrder(const Json& json)
 {
-    return {.typeId = json["type_id"].asString(),
+    return {.typeId = readProductId(json["type_id"]),
             .buildingInstanceId = json["building_instance_id"].asUnsigned(),
             .startTime = json["start_time"].asInt(),
             .outcomeXp = kBaseOutcomeXp,
@@ -259,7 +295,7 @@ FactoryProduct readOrder(const Json& json)
 
 QuestItem readQuestItem(const Json& json)
 {
-    return {json["type_id"].asString(), json["count"].asInt()};
+    return {readProductId(json["type_id"]), json["count"].asInt()};
 }
 
 QuestSlot readQuestSlot(const Json& json)
@@ -283,12 +319,12 @@ WorldStateData readFarmFile(const std::string& text, WorldStateData farm)
 {
     const Json file = Json::parse(text, "farm file");
     for (const auto& [name, resource] : kCoreResources)
-        farm.*resource = static_cast<unsigned>(file["core_resources"][name].asInt64());
-    farm.siloLevel = file["silo_level"].asInt();
-    farm.storageLevel = file["storage_level"].asInt();
+        farm.*resource = file["core_resources"][name].asUnsigned();
+    farm.siloLevel = file["silo_level"].asIntBetween(1, catalogue().getSiloMaxLevel());
+    farm.storageLevel = file["storage_level"].asIntBetween(1, catalogue().getStorageMaxLevel());
     farm.playerName = file["player_name"].asString();
     std::erase(farm.playerName, '\n');
-    farm.specialty = file["specialty"].asString();
+    farm.specialty = readProductId(file["specialty"]);
 
     farm.buildings = file["buildings"].map(readBuilding);
     farm.lastInstanceId = highestInstanceId(farm.buildings) + 1;

@@ -273,6 +273,44 @@ TEST_F(LaunchScenario, ADamagedSaveGivesWayToThePackagedFarmAtEveryStart)
     EXPECT_THAT(stage.takeErrors(), ElementsAre(HasSubstr("save.json")));
 }
 
+/// A save that reads as JSON but holds what no farm can: the packaged farm, under another name, with one edit.
+struct DamagedSave
+{
+    const char* from;
+    const char* to;
+    const char* complaint;
+
+    friend std::ostream& operator<<(std::ostream& out, const DamagedSave& save) { return out << save.to; }
+};
+
+struct DamagedSaveScenario : support::GameScenario, testing::WithParamInterface<DamagedSave>
+{};
+
+TEST_P(DamagedSaveScenario, GivesWayToThePackagedFarmAndIsKeptOnDisk)
+{
+    const auto [from, to, complaint] = GetParam();
+    const auto replaced = [](std::string text, std::string_view part, std::string_view by) {
+        return text.replace(text.find(part), part.size(), by);
+    };
+    const std::string packaged = *engine::files::read(support::assetsFolder() / "initial_state.json");
+    const std::string save = replaced(replaced(packaged, "\"player_name\":\"", "\"player_name\":\"saved "), from, to);
+    startLocally(save);
+
+    EXPECT_TRUE(isInGameScene());
+    EXPECT_THAT(stage.takeErrors(), ElementsAre(AllOf(HasSubstr("save.json"), HasSubstr(complaint))));
+    EXPECT_THAT(world().getPlayerName(), testing::Not(HasSubstr("saved")));
+    EXPECT_EQ(world().getCoin(), 200u);
+    EXPECT_EQ(engine::files::read(engine::files::writableFolder() + "save.json"), save);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launch, DamagedSaveScenario,
+    testing::Values(DamagedSave{"\"coin\":200", "\"coin\":-5", "core_resources.coin"},
+                    DamagedSave{"\"xp\":1", "\"xp\":4294967296", "core_resources.xp"},
+                    DamagedSave{"item_special_garden", "item_special_pyramid", "buildings[0].type_id"},
+                    DamagedSave{"\"silo_level\":1", "\"silo_level\":-7", "silo_level"},
+                    DamagedSave{"{\"type_id\":\"crop_wheat\"", "{\"type_id\":\"crop_yam\"", "resources[0].type_id"}));
+
 TEST_F(LaunchScenario, OnlyAnAbsenceOfMoreThanThreeMinutesRestartsTheApplication)
 {
     startLocally();
