@@ -98,10 +98,30 @@ void KeyValueStore::load()
         return;
 
     pugi::xml_document document;
-    if (!document.load_buffer(text->data(), text->size()))
-        return logError("the settings are corrupt and start empty: " + file_);
-    for (const pugi::xml_node entry : document.child("settings").children("entry"))
-        values_[entry.attribute("key").value()] = entry.attribute("value").value();
+    if (document.load_buffer(text->data(), text->size())) {
+        for (const pugi::xml_node entry : document.child("settings").children("entry"))
+            values_[entry.attribute("key").value()] = entry.attribute("value").value();
+        return;
+    }
+    logError("the settings are damaged, and only their whole entries are kept: " + file_);
+    salvage(*text);
+}
+
+/// Reads each entry on its own, so that the damage, a cut end most often, takes only the entries that it touches. An
+/// entry reaches to the next tag, since a value holds no "<" (it is written as "&lt;"), and one cut short is no
+/// well-formed element.
+void KeyValueStore::salvage(const std::string& text)
+{
+    constexpr std::string_view kEntry = "<entry";
+    for (std::size_t start = text.find(kEntry); start != std::string::npos; start = text.find(kEntry, start + 1)) {
+        const std::string_view element = std::string_view(text).substr(start, text.find('<', start + 1) - start);
+        pugi::xml_document entry;
+        if (!entry.load_buffer(element.data(), element.size()))
+            continue;
+        const pugi::xml_node read = entry.child("entry");
+        if (read.attribute("key") && read.attribute("value"))
+            values_[read.attribute("key").value()] = read.attribute("value").value();
+    }
 }
 
 void KeyValueStore::save() const

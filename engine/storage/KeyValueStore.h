@@ -6,7 +6,8 @@
 namespace engine {
 
 /// Small settings that outlive the process, kept in an XML file. Every change replaces the file atomically at once;
-/// a missing or corrupt file reads as empty. A value that is absent, or not of the type asked for, gives the fallback.
+/// a missing file reads as empty, and of a damaged one every entry that is still whole is kept. A value that is
+/// absent, or not of the type asked for, gives the fallback.
 class KeyValueStore
 {
 public:
@@ -30,6 +31,7 @@ public:
 
 private:
     void load();
+    void salvage(const std::string& text);
     void save() const;
 
     std::string file_;

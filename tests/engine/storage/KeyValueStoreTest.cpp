@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace engine {
 namespace {
 
@@ -37,14 +39,40 @@ TEST_F(KeyValueStoreTest, ValuesSurviveARestartExactly)
     EXPECT_EQ(reopened.getInt("volume", 5), 5);
 }
 
-TEST_F(KeyValueStoreTest, ACorruptFileStartsEmptyAndIsMendedByTheNextChange)
+TEST_F(KeyValueStoreTest, ADamagedFileKeepsEveryWholeEntryAndIsMendedByTheNextChange)
 {
-    ASSERT_TRUE(files::write(file, R"(<settings><entry key="level" value="3"/><entry ke)"));
-    KeyValueStore store{file};
-    EXPECT_EQ(store.getInt("level", -1), -1);
+    const std::map<std::string, std::string> kept{
+        {"local_notification_off", "true"}, {"music_volume", "0.25"}, {"odd", " <x/> \"/>\" &"}, {"sfx_volume", "0.5"}};
+    {
+        KeyValueStore store{file};
+        for (const auto& [key, value] : kept)
+            store.setString(key, value);
+    }
+    const std::string whole = *files::read(file);
 
-    store.setInt("level", 4);
-    EXPECT_EQ(KeyValueStore{file}.getInt("level"), 4);
+    // Cut anywhere, the file gives each entry whole or not at all, and all those that lie before the cut.
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        ASSERT_TRUE(files::write(file, whole.substr(0, length)));
+        const KeyValueStore cut{file};
+        for (const auto& [key, value] : kept) {
+            const bool isBefore = whole.find('\n', whole.find("<entry key=\"" + key + "\"")) <= length;
+            const std::string read = cut.getString(key, "absent");
+            EXPECT_TRUE(read == value || (read == "absent" && !isBefore)) << key << " of " << length << ": " << read;
+        }
+    }
+
+    // Damage in the middle takes only the entry that it falls in.
+    std::string damaged = whole;
+    damaged.replace(damaged.find("value=\"0.25\""), 6, "\x01<");
+    ASSERT_TRUE(files::write(file, damaged));
+    KeyValueStore store{file};
+    EXPECT_TRUE(store.getBool("local_notification_off"));
+    EXPECT_EQ(store.getFloat("music_volume", -1), -1);
+    EXPECT_EQ(store.getFloat("sfx_volume"), 0.5f);
+
+    store.setFloat("music_volume", 0.75f);
+    EXPECT_EQ(KeyValueStore{file}.getFloat("music_volume"), 0.75f);
+    EXPECT_EQ(KeyValueStore{file}.getString("odd"), kept.at("odd"));
 }
 
 TEST(Files, SizeTellsAMissingFileFromAnEmptyOneAndAFailedWriteKeepsTheOldContent)
