@@ -18,7 +18,10 @@ using namespace core::events;
 
 constexpr int kStatusOk = 200;
 constexpr const char* kJsonContentType = "Content-Type: application/json";
-constexpr std::string_view kCredentialMembers[] = {"\"token\"", "\"Token\"", "\"MigrationCode\"", "\"code\""};
+/// The session token, a store purchase's token, the codes that move an account, and the device id, which is all that a
+/// login asks for.
+constexpr std::string_view kCredentialMembers[] = {"\"token\"", "\"Token\"", "\"MigrationCode\"",
+                                                   "\"code\"",  "\"udId\"",  "\"UdId\""};
 constexpr std::string_view kMask = "***";
 
 void log(const std::string& tag, const std::string& text)

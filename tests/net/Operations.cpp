@@ -200,9 +200,9 @@ std::vector<Operation> operations(Outcomes outcomes)
          "{'status':0,'gainedCurrency':[[1,0],[3,50]]}"},
         {"get_migration_code", AtOnce, TellsCaller, [=] { bridge().getMigrationCode("a@b.c", ok(), failed); },
          "{'Email':'a@b.c'}"},
-        {"migrate_user", AtOnce, TellsCaller, [=] { bridge().migrate("secret-2", 1, "phone", ok(), failed); },
-         "{'MigrationCode':'secret-2','MarketType':1,'UdId':'phone'}"},
-        {"remove_device", AtOnce, Restarts, [=] { bridge().removeDevice("phone", ok()); }, "{'UdId':'phone'}"},
+        {"migrate_user", AtOnce, TellsCaller, [=] { bridge().migrate("secret-2", 1, "secret-phone", ok(), failed); },
+         "{'MigrationCode':'secret-2','MarketType':1,'UdId':'secret-phone'}"},
+        {"remove_device", AtOnce, Restarts, [=] { bridge().removeDevice("secret-phone", ok()); }, "{'UdId':'secret-phone'}"},
         {"get_shop_packages", AtOnce, Ignored, [=] { bridge().getShopPackages(ok()); }, "{'market':1}",
          "[{'id':3,'name':'Pack','coinCount':0,'reputationCount':0,'ironCount':0,'goldCount':0,'stoneCount':0,"
          "'rainbowCount':100,'realMoneyPrice':500,'sku':'pack'}]"},

@@ -194,7 +194,10 @@ TEST_F(EveryOperation, KeepsCredentialsOutOfTheLogAndOfReports)
     for (const auto& event : failedRequests.events)
         written.push_back(event.requestBody + event.responseBody);
     EXPECT_THAT(written, Contains(json("[request body] {'code':'***'}")));
+    EXPECT_THAT(written, Contains(json("[request body] {'udId':'***','clientVersion':'35','MarketType':1}")));
+    EXPECT_THAT(written, Contains(json("[request body] {'UdId':'***'}")));
     EXPECT_THAT(written, testing::Each(Not(HasSubstr("secret"))));
+    EXPECT_THAT(written, testing::Each(Not(HasSubstr("test-device"))));
 }
 
 } // namespace
