@@ -10,6 +10,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "net/ServerBridge.h"
 #include "net/SocketConnectionManager.h"
+#include "utils/Digest.h"
 #include "utils/JsonWriter.h"
 #include "utils/StringUtils.h"
 #include "utils/commonutils.h"
@@ -45,9 +46,16 @@ void postToLogServer(const std::string& text)
     SocketConnectionManager::getInstance().logErrorToServer(text);
 }
 
-std::vector<std::string> identityLines()
+/// The device id is all that a login asks for, so what leaves the device names it by its digest alone. The error scene
+/// shows the id itself, to the one who holds the device.
+std::string reportedDevice()
 {
-    return {"Built at " + core::getBuildDateTime(), "device id is " + PlatformHelper::getUDID()};
+    return utils::shortDigest(PlatformHelper::getUDID());
+}
+
+std::vector<std::string> identityLines(const std::string& device)
+{
+    return {"Built at " + core::getBuildDateTime(), "device id is " + device};
 }
 
 /// Gives the path that the file goes to; nothing when uploads are off.
@@ -55,7 +63,7 @@ std::string upload(std::string text, const std::string& folder, const std::strin
 {
     if (config().reportUploadUrl.empty() || token.empty())
         return {};
-    std::string path = folder + PlatformHelper::getUDID() + '-' + std::to_string(deviceSeconds()) + ".txt";
+    std::string path = folder + reportedDevice() + '-' + std::to_string(deviceSeconds()) + ".txt";
     const auto arguments =
         utils::JsonObject().add("path", path).add("mode", "add").add("autorename", true).add("mute", false);
     engine::HttpClient::instance().send({engine::HttpMethod::POST,
@@ -74,7 +82,8 @@ error_listener::error_listener() : uploadsReports_(config().UploadFullLogToDropB
     addListener<Assertion>([this](const Assertion& assertion) { report(assertion); });
     addListener<debug_events::NetLogRecivedEvent>([this](const auto& event) { collect(event.line); });
     if (!uploadsReports_)
-        addListener<debug_messages::SEND_NET_LOG_TO_DROPBOX>([this] { uploadNetworkLog(identityLines()); });
+        addListener<debug_messages::SEND_NET_LOG_TO_DROPBOX>(
+            [this] { uploadNetworkLog(identityLines(reportedDevice())); });
 }
 
 void error_listener::collect(const std::string& line)
@@ -87,15 +96,18 @@ void error_listener::collect(const std::string& line)
 
 void error_listener::report(const Assertion& assertion)
 {
-    std::vector<std::string> lines = identityLines();
-    lines.insert(lines.end(), {"Assertion failed:", assertion.message, assertion.file,
-                               stringFormat("[line %d] %s", assertion.line, assertion.function)});
+    const std::vector<std::string> what{"Assertion failed:", assertion.message, assertion.file,
+                                        stringFormat("[line %d] %s", assertion.line, assertion.function)};
+    std::vector<std::string> lines = identityLines(PlatformHelper::getUDID());
+    lines.insert(lines.end(), what.begin(), what.end());
+    std::vector<std::string> sent = identityLines(reportedDevice());
+    sent.insert(sent.end(), what.begin(), what.end());
 
     if (!uploadsReports_)
         postToLogServer(stringFormat("[%s,%s]assertion failed! [%s] [%s in function %s line %d]",
-                                     std::to_string(reportTime()), PlatformHelper::getUDID(), assertion.message,
-                                     assertion.file, assertion.function, assertion.line));
-    else if (const std::string path = uploadNetworkLog(lines); !path.empty())
+                                     std::to_string(reportTime()), reportedDevice(), assertion.message, assertion.file,
+                                     assertion.function, assertion.line));
+    else if (const std::string path = uploadNetworkLog(sent); !path.empty())
         lines.push_back("log file uploaded to " + path);
 
     if (config().ShowErrorScreen)

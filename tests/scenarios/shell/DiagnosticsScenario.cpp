@@ -11,15 +11,19 @@
 
 using namespace verdalune;
 using namespace verdalune::core::events;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 namespace {
 
 constexpr const char* kLogServer = "/api/main/setinfo";
 constexpr const char* kReportStore = "/2/files/upload";
+/// What reports name the device "test-device" by: the start of its SHA-256.
+constexpr const char* kDeviceDigest = "2fe90d9c33ad85a1";
 
 struct DiagnosticsScenario : support::GameScenario
 {
@@ -60,9 +64,10 @@ TEST_F(DiagnosticsScenario, AnAssertionIsPostedAsOneLineAndListedOnTheErrorScene
     fail();
 
     const support::Json report = server.requests(kLogServer).at(0).body;
-    EXPECT_EQ(report["Content"].asString(),
-              "[" + time + ",test-device]assertion failed! [hay on fire] [Barn.cpp in function store line 7]");
+    EXPECT_EQ(report["Content"].asString(), "[" + time + "," + kDeviceDigest +
+                                                "]assertion failed! [hay on fire] [Barn.cpp in function store line 7]");
     EXPECT_EQ(report["playerId"].asInt64(), account.playerId);
+    EXPECT_THAT(report.toString(), Not(HasSubstr("test-device")));
     EXPECT_THAT(shownLines(), ElementsAre(StartsWith("Built at "), "device id is test-device",
                                           "Assertion failed:", "hay on fire", "Barn.cpp", "[line 7] store"));
     const auto labels = stage.shown<engine::Label>();
@@ -115,7 +120,7 @@ TEST_F(DiagnosticsScenario, InUploadModeTheReportFollowsTheWholeNetworkLog)
     uploadMode = true;
     start();
     dispatchEvent(debug_messages::SEND_NET_LOG_TO_DROPBOX{});
-    const std::string path = "/logs/test-device-" + std::to_string(device.now()) + ".txt";
+    const std::string path = "/logs/" + std::string(kDeviceDigest) + "-" + std::to_string(device.now()) + ".txt";
     fail();
 
     const auto uploads = server.requests(kReportStore);
@@ -124,7 +129,11 @@ TEST_F(DiagnosticsScenario, InUploadModeTheReportFollowsTheWholeNetworkLog)
     EXPECT_EQ(uploads[0].headers["dropbox-api-arg"].asString(),
               R"({"path":")" + path + R"(","mode":"add","autorename":true,"mute":false})");
     EXPECT_THAT(uploads[0].body.asString(), StartsWith("[url] " + server.url("/api/get_all")));
-    EXPECT_THAT(uploads[0].body.asString(), EndsWith("hay on fire\nBarn.cpp\n[line 7] store\n"));
+    EXPECT_THAT(uploads[0].body.asString(), EndsWith("device id is " + std::string(kDeviceDigest) +
+                                                     "\nAssertion failed:\nhay on fire\nBarn.cpp\n"
+                                                     "[line 7] store\n"));
+    EXPECT_THAT(uploads[0].body.toString() + uploads[0].headers.toString(), Not(HasSubstr("test-device")));
+    EXPECT_THAT(shownLines(), Contains("device id is test-device"));
     EXPECT_EQ(shownLines().back(), "log file uploaded to " + path);
 }
 
@@ -138,7 +147,7 @@ TEST_F(DiagnosticsScenario, TheNetworkLogIsUploadedOnRequestButNotWithoutAToken)
     }
     const auto uploads = server.requests(kReportStore);
     ASSERT_EQ(uploads.size(), 1u);
-    EXPECT_THAT(uploads[0].body.asString(), EndsWith("device id is test-device\n"));
+    EXPECT_THAT(uploads[0].body.asString(), EndsWith("device id is " + std::string(kDeviceDigest) + "\n"));
 }
 
 TEST_F(DiagnosticsScenario, AStoredAssertionIsPostedOnce)
@@ -158,7 +167,8 @@ TEST_F(DiagnosticsScenario, InUploadModeAStoredAssertionHasItsOwnFolderAndToken)
     start();
     const support::Json headers = server.requests(kReportStore).at(0).headers;
     EXPECT_EQ(headers["authorization"].asString(), "Bearer stored");
-    EXPECT_THAT(headers["dropbox-api-arg"].asString(), HasSubstr("/logs/assertions/test-device-"));
+    EXPECT_THAT(headers["dropbox-api-arg"].asString(),
+                HasSubstr("/logs/assertions/" + std::string(kDeviceDigest) + "-"));
 }
 
 TEST_F(DiagnosticsScenario, TheScreenLogKeepsTheNewestLinesForFifteenSecondsEvenAfterARestart)
