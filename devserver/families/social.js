@@ -95,7 +95,8 @@ export const social = {
     const { player, now } = context;
     const host = otherPlayer(context, body.int('SecondPlayerId'));
     const answer = { revivedFarms: [], fullFarms: [], emptyFarms: [] };
-    for (const plotId of body.ints('PlayerFarmsId')) {
+    // Each plot counts once, as on the client, however often the request names it.
+    for (const plotId of new Set(body.ints('PlayerFarmsId'))) {
       // A plot that its owner has sold since the visit began counts as empty.
       const job = host.plots.find(({ id }) => id === plotId)?.job;
       const outcome = revivalOutcome(job, now);

@@ -73,6 +73,24 @@ test('a withered crop is revived once, by its owner or a visitor, or cleared', a
   assert.deepEqual((await player.login()).inventory.farms[1].slice(2, 4), [wheat.serverId, null]);
 });
 
+test('a revival counts each plot once, however often a request names it', async () => {
+  const buildings = [-6, -8].map((x) => plotIn('withered', x));
+  const [player, visitor] = [
+    await server.player('young', { emptyLand: true, buildings }),
+    await server.player('young'),
+  ];
+  const [withered, other] = plotsOf(player);
+  await server.wait(60);
+  const PlayerFarmsId = [...Array(997).fill(withered), other, other, withered];
+  const { revivedFarms, fullFarms, emptyFarms } = await visitor.moves({ xp: 2 }, 'revive_other_farm', {
+    SecondPlayerId: player.id,
+    PlayerFarmsId,
+  });
+  assert.deepEqual([revivedFarms, fullFarms, emptyFarms], [[withered, other], [], []]);
+  const revivals = (await visitor.login()).achievemetProgress.find(([type]) => type === 8);
+  assert.deepEqual(revivals, [8, 0, 0, 2]);
+});
+
 test("a harvest needs room, and a level brings that level's seed and reputation", async () => {
   const nearlyFour = { xp: design.levels[3].xp - 1, buildings: [plotIn('ready')], emptyLand: true, emptyStock: true };
   const harvest = (player) => ({ Infoes: [[plotsOf(player)[0], server.now]] });
