@@ -53,6 +53,12 @@ bool ClanChatMessage::init()
     return true;
 }
 
+bool ClanChatMessage::repeats(const records::clanChatEntry& entry) const
+{
+    return entry.type == entry_.type && entry.playerId == entry_.playerId && entry.time == entry_.time &&
+           entry.name == entry_.name && entry.text == entry_.text;
+}
+
 void ClanChatMessage::setBackShade(bool shaded)
 {
     if (shade_)

@@ -25,6 +25,9 @@ public:
     int getPlayerId() const { return entry_.playerId; }
     Kind getEntryType() const { return entry_.type; }
     bool isRequest() const { return isRequest(entry_.type); }
+    /// Whether the entry tells what this row tells already: the same line or notice, by the same sender at the same
+    /// time.
+    bool repeats(const records::clanChatEntry& entry) const;
     static bool isRequest(Kind kind) { return kind == Kind::JOIN_REQUEST || kind == Kind::DONATION_REQUEST; }
 
     /// A donation request has a frame of its own and no shade.
