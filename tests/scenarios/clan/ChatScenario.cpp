@@ -69,6 +69,7 @@ TEST_F(ChatScenario, AnAcceptedApplicantGetsTheClansChat)
     toggleChat();
     EXPECT_THAT(lines(), ElementsAre(notice("clan_chat_menu_notification_welcome_to_clan")));
     EXPECT_EQ(reads(stage, "donation_request_title"), notice("clan_chat_menu_donation_request_button"));
+    stage.snap("chat/welcome");
 }
 
 TEST_F(ChatScenario, LinesGoBothWaysAlsoAfterTheSocketDropped)

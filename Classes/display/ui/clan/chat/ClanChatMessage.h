@@ -37,7 +37,9 @@ private:
     void addHeader();
     /// These give the y at which what they add ends.
     float addBody();
-    float addNotice(const std::string& text);
+    float addNotice(const std::string& text, float top);
+    /// The y that lies this far below the sender's name.
+    float below(float gap) const;
     float addMessage();
     float addJoinRequest();
     float addDonationRequest();
@@ -48,6 +50,7 @@ private:
     records::clanChatEntry entry_;
     float height_ = 0;
     Node* shade_ = nullptr;
+    Node* sender_ = nullptr;
     std::vector<DonationSlot*> slots_;
 };
 
