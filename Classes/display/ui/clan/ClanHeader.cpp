@@ -10,7 +10,7 @@ namespace {
 constexpr Size kSize{670, 85};
 constexpr Vec2 kFlagPosition{kSize.width - 52, kSize.height - 42};
 constexpr float kFlagScale = 0.6f;
-constexpr Vec2 kNamePosition{kSize.width - 100, kSize.height - 27};
+constexpr Vec2 kNamePosition{kSize.width - 100, kSize.height - 30};
 constexpr Vec2 kDescriptionPosition{kSize.width - 100, kSize.height - 60};
 constexpr float kTextWidth = 390;
 constexpr kit::TextStyle kHeadline = kit::outlined(23).withShadow(colors::kBlack);
