@@ -69,6 +69,7 @@ TEST_F(ChatScenario, AnAcceptedApplicantGetsTheClansChat)
     toggleChat();
     EXPECT_THAT(lines(), ElementsAre(notice("clan_chat_menu_notification_welcome_to_clan")));
     EXPECT_EQ(reads(stage, "donation_request_title"), notice("clan_chat_menu_donation_request_button"));
+    stage.snap("chat/welcome");
 }
 
 TEST_F(ChatScenario, LinesGoBothWaysAlsoAfterTheSocketDropped)
@@ -124,6 +125,23 @@ TEST_F(ChatScenario, TheHistoryComesOnceAndOnlyWhatIsNewCountsAsUnread)
     toggleChat();
     toggleChat();
     EXPECT_EQ(server.requests("get_chat_history").size(), 3u);
+}
+
+TEST_F(ChatScenario, NewsOfTheClanQuestThatCameWhileClosedOutlastsTheHistory)
+{
+    startInClan();
+    const auto officer = addToClan("آرش", "coLeader");
+    mateSays("سلام");
+    act(officer, "generate_clan_quest");
+    ASSERT_TRUE(waitFor([this] { return unread() == "2"; }));
+
+    // The history keeps the line but not the news, and the line is shown once.
+    toggleChat();
+    EXPECT_THAT(lines(), ElementsAre(notice("clan_chat_menu_quest_started_notification"), "سلام"));
+    EXPECT_EQ(server.requests("get_chat_history").size(), 1u);
+    // Rows that do not fill the list lie at its bottom, the oldest lowest.
+    EXPECT_FLOAT_EQ(rows().back()->position().y, rows().back()->getHeight());
+    stage.snap("chat/quest-news");
 }
 
 TEST_F(ChatScenario, AnOfficerAcceptsAndRejectsApplicants)

@@ -175,6 +175,15 @@ TEST_F(ClanMenuScenario, TheLeaderEditsTheClanAndACancelledEditLeavesNoTrace)
     EXPECT_EQ(world().getClanData().flag, flag);
     player.tap(kSearchTab);
     EXPECT_TRUE(isShown("search_field"));
+
+    // Closing ends the edit.
+    player.tap("edit_clan_button");
+    player.tap("close_button");
+    openClanMenu();
+    EXPECT_TRUE(isShown("clan_header_name"));
+    EXPECT_TRUE(showsText("my_clan_tab_title"));
+    player.tap(kSearchTab);
+    EXPECT_TRUE(isShown("search_field"));
 }
 
 TEST_F(ClanMenuScenario, TheLeaderGivesTheClanUpOnlyAsItsLastMember)

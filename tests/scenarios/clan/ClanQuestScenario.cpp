@@ -138,6 +138,23 @@ TEST_F(ClanQuestScenario, ALargeShareMovesTheMembersDown)
     EXPECT_GT(share.y, node("clan_quest_member_" + std::to_string(account.playerId)).cascadeBox().maxY());
 }
 
+TEST_F(ClanQuestScenario, MoreSharesThanNeededFillTheBarAndNoMore)
+{
+    start("young", R"({"clan":{"role":"leader", "quest":true}})");
+    goToClanVillage();
+    openQuestMenu();
+    OwnClan clan = world().getClanData();
+    clan.memberCountAtQuestStart = 10;
+    clan.questSubmissions = 10;
+    world().setClanData(clan);
+
+    EXPECT_EQ(textOf("clan_quest_count"), "10 / 7");
+    EXPECT_FLOAT_EQ(fill(), 1);
+    const engine::Node& fillBar = node("clan_quest_fill");
+    const engine::Node& back = *fillBar.parent()->parent();
+    EXPECT_LE(fillBar.cascadeBox().maxX(), back.toWorldTransform().apply(back.contentBox()).maxX());
+}
+
 TEST_F(ClanQuestScenario, AMemberOnlyWaitsAndAnUnfinishedQuestLapses)
 {
     const Account leader = addClan("دشت لاله");

@@ -58,6 +58,7 @@ TEST_F(AvatarScenario, OnlyWhatIsSubmittedAndDiffersIsPutOn)
     stage.snap("avatar/patterns-see-through");
     tapAndWait("edit_avatar_submit_button");
     EXPECT_FALSE(support::sees(stage, "edit_avatar_menu"));
+    stage.snap("avatar/worn-in-profile");
     EXPECT_EQ(server.requests("set_avatar_part").size(), 2u);
 
     restart();

@@ -3,13 +3,13 @@
 namespace verdalune::display::ui {
 namespace {
 
-constexpr float kMembersY = 54;
-constexpr float kEggsY = 26;
+constexpr float kMembersY = 50;
+constexpr float kEggsY = 25;
 constexpr float kCaptionRight = 165;
 constexpr float kCaptionWidth = 85;
-constexpr float kEggRight = 122;
-constexpr float kColonRight = 92;
-constexpr float kCountLeft = 20;
+constexpr float kEggRight = 165;
+constexpr float kColonRight = 95;
+constexpr float kCountLeft = 10;
 constexpr float kCountWidth = 58;
 constexpr Size kEggRoom{26, 26};
 

@@ -40,21 +40,23 @@ constexpr std::size_t kDescriptionCharacters = 100;
 // Captions and fields run down the right; the province and the flag stand on the left.
 constexpr float kCaptionRight = 630;
 constexpr float kFieldRight = 498;
-constexpr float kNameY = 320;
+constexpr float kNameY = 325;
 constexpr Size kNameSize{250, 30};
 constexpr float kDescriptionTop = 295;
 constexpr Size kDescriptionSize{250, 108};
 constexpr float kJoinConditionY = 158;
 constexpr float kLeftColumnX = 128;
 constexpr float kStateY = 280;
-constexpr Vec2 kFlagPosition{kLeftColumnX, 170};
+constexpr Vec2 kFlagPosition{138.5f, 140};
 constexpr float kFlagScale = 0.7f;
-constexpr Vec2 kChangeFlagPosition{kLeftColumnX, 103};
+constexpr Vec2 kChangeFlagPosition{555.5f, 105};
+// Our captions make the buttons wider than the gap beside the change of flag, so the leave button has a corner of its
+// own.
 constexpr Vec2 kLeavePosition{550, 38};
-constexpr Vec2 kCreatePosition{322, 44};
+constexpr Vec2 kCreatePosition{320.5f, 50};
 constexpr Size kCreateSize{570, 53};
-constexpr Vec2 kCoinPosition{40, 28};
-constexpr Vec2 kEditButtonsCorner{410, 16};
+constexpr Vec2 kCoinPosition{40, 34.5f}; ///< from the button's bottom-left corner
+constexpr Vec2 kEditButtonsCorner{420.5f, 5};
 constexpr float kEditButtonPitch = 100;
 
 constexpr Color kInk{19, 17, 5};

@@ -10,10 +10,11 @@ namespace {
 constexpr Size kSize{670, 85};
 constexpr Vec2 kFlagPosition{kSize.width - 52, kSize.height - 42};
 constexpr float kFlagScale = 0.6f;
-constexpr Vec2 kNamePosition{kSize.width - 100, kSize.height - 27};
+constexpr Vec2 kNamePosition{kSize.width - 100, kSize.height - 30};
 constexpr Vec2 kDescriptionPosition{kSize.width - 100, kSize.height - 60};
 constexpr float kTextWidth = 390;
 constexpr kit::TextStyle kHeadline = kit::outlined(23).withShadow(colors::kBlack);
+constexpr kit::TextStyle kDescription = kit::plain(17, colors::kYellow);
 constexpr kit::TextStyle kDetail = kit::outlined(17, 1).colored(colors::kYellow);
 
 } // namespace
@@ -30,7 +31,7 @@ ClanHeader::ClanHeader()
     flag_->setScale(kFlagScale);
     name_ = kit::playerLabel(*details_, "", kHeadline, kNamePosition, kit::kRight);
     name_->setName("clan_header_name");
-    description_ = kit::playerLabel(*details_, "", kDetail, kDescriptionPosition, kit::kRight);
+    description_ = kit::playerLabel(*details_, "", kDescription, kDescriptionPosition, kit::kRight);
     description_->setName("clan_header_description");
     figures_ = details_->add<ClanFigures>(kDetail);
 }

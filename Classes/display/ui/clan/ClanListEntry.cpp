@@ -11,10 +11,10 @@ constexpr Size kSize{620, 80};
 constexpr Vec2 kFlagPosition{570, 40};
 constexpr float kFlagScale = 0.6f;
 constexpr Vec2 kBadgePosition{570, -5};
-constexpr Vec2 kNamePosition{520, 54};
+constexpr Vec2 kNamePosition{520, 50};
 constexpr float kNameWidth = 340;
-constexpr Vec2 kModeCaptionPosition{520, 24};
-constexpr Vec2 kModePosition{450, 24};
+constexpr Vec2 kModeCaptionPosition{520, 30};
+constexpr Vec2 kModePosition{440, 30};
 constexpr Color kInk{56, 55, 21};
 constexpr kit::TextStyle kDetail = kit::plain(17, kInk);
 

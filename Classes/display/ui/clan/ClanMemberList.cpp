@@ -8,7 +8,7 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr PlayerList::Layout kLayout{.area = {2, 3, 640, 345}, .minimumHeight = 350, .tapSlop = 50};
-constexpr Vec2 kBadgePosition{279, 0};
+constexpr Vec2 kBadgePosition{280, 0};
 constexpr Size kBadgeRoom{28, 28};
 
 } // namespace

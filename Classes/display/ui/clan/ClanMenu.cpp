@@ -39,7 +39,7 @@ void ClanMenu::openMenu()
 void ClanMenu::closeMenu()
 {
     Menu::closeMenu();
-    if (isEditing_)
+    if (world().hasClan())
         endEdit();
     popup_->close();
 }
@@ -159,7 +159,9 @@ void ClanMenu::endEdit()
 {
     isEditing_ = false;
     pages_->showPage(CLAN_PAGE);
-    tabs_->setTitle(kClanTab, "my_clan_tab_title");
+    // A visited clan keeps its title, which the next opening shows.
+    if (!visited_)
+        tabs_->setTitle(kClanTab, "my_clan_tab_title");
 }
 
 } // namespace verdalune::display::ui

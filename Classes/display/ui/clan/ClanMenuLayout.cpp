@@ -21,8 +21,9 @@ namespace {
 
 constexpr Size kWindowSize{720, 610};
 constexpr float kTitleY = -25;
-constexpr float kHeaderTop = -62;
-constexpr kit::TabStrip::Layout kTabLayout{.top = -154, .bodyTop = -200};
+constexpr float kHeaderTop = -60;
+constexpr kit::TabStrip::Layout kTabLayout{
+    .top = -154, .bodyTop = -200, .selectedColor = {97, 96, 71}, .otherColor = {149, 149, 121}};
 constexpr Size kBodySize{690, 397};
 constexpr Size kContentSize{645, 350};
 constexpr float kContentTop = -224;

@@ -42,12 +42,13 @@ constexpr kit::TextStyle kNotice = kit::plain(20, {106, 105, 84});
 // From the top of the scrolling content. The first member peeps out below a share of one line, inviting to scroll.
 constexpr Vec2 kSharePosition{0, -56};
 constexpr float kShareScale = 0.92f;
-constexpr kit::QuestItemGrid::Layout kShareLayout{.pitch = {-79, 78}, .fontSize = 20};
+constexpr kit::QuestItemGrid::Layout kShareLayout{
+    .pitch = {-79, 70}, .fontSize = 20, .emphasisOutline = 3, .shortOutline = {95, 0, 0}};
 constexpr Vec2 kClaimLabelPosition{0, -24};
 constexpr Vec2 kClaimButtonPosition{0, -73};
 constexpr float kMemberListTop = -140;
-constexpr Vec2 kMembersTitleOffset{0, 19};
-constexpr float kMemberListRight = 240;
+constexpr Vec2 kMembersTitleOffset{0, 20};
+constexpr float kMemberListRight = 245;
 constexpr float kRowPitch = 65;
 
 constexpr Vec2 kEggOffset{20, 0};

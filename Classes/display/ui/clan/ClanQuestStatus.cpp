@@ -16,16 +16,16 @@ constexpr Vec2 kTimerTitleOffset{0, 29};
 constexpr std::int64_t kUrgentSeconds = 3600;
 constexpr Color kUrgentColor{255, 110, 100};
 
-constexpr Size kBarSize{320, 24};
+constexpr Size kBarSize{320, 20};
 constexpr Vec2 kBarPosition{95, 0};
-constexpr Size kFillSize{kBarSize.width - 8, 18};
-constexpr float kFillLeft = 4;
+constexpr Size kFillSize{kBarSize.width - 8, 15};
+constexpr Vec2 kFillCorner{3, 2};
 constexpr float kBarMiddleY = kBarSize.height / 2;
 constexpr float kBarLabelMargin = 10;
 constexpr Vec2 kEggPosition{-2, kBarMiddleY};
 constexpr Vec2 kCountPosition{110, kBarMiddleY};
 constexpr float kEggScale = 0.7f;
-constexpr Vec2 kRewardPosition = kEggPosition - Vec2(15, 0);
+constexpr Vec2 kRewardPosition = kEggPosition - Vec2(20, 0);
 constexpr int kDimmed = 100;
 
 int requiredSubmissions(const records::OwnClan& clan)
@@ -42,12 +42,12 @@ ClanQuestStatus::ClanQuestStatus()
       timerTitle_(kit::caption(*timeBar_, "", kit::plain(16, {79, 79, 42}), kTimerTitleOffset)),
       progressBack_(kit::plate(*this, "ui/clan_quest_menu_progress_back.png", kBarSize, kBarPosition)),
       progress_(kit::group(*progressBack_)),
-      fill_(kit::place(*progress_, create<kit::FillBar>("ui/clan_quest_menu_progress_fill.png", kFillSize),
-                       {kFillLeft, kBarMiddleY}, kit::kLeft)),
+      fill_(kit::place(*progress_, create<kit::FillBar>("ui/clan_quest_menu_progress_fill.png", kFillSize), kFillCorner,
+                       kit::kBottomLeft)),
       count_(kit::label(*progress_, "", kit::outlined(16), kCountPosition)),
       reward_(kit::label(*progress_, "", kit::outlined(20).inNumberFont(), kRewardPosition, kit::kRight))
 {
-    kit::label(*progress_, kit::text("clan_quest_progress_bar_label"), kit::outlined(16, 1),
+    kit::label(*progress_, kit::text("clan_quest_progress_bar_label"), kit::plain(16, colors::kWhite),
                {kBarSize.width - kBarLabelMargin, kBarMiddleY}, kit::kRight);
     kit::sprite(*progress_, kGoldenEggPicture, kEggPosition)->setScale(kEggScale);
     time_->setName("clan_quest_time");

@@ -9,7 +9,7 @@ namespace verdalune::display::ui {
 class ClanSendRequestConfirmPopUP : public YesNoDialog
 {
 public:
-    ClanSendRequestConfirmPopUP() : YesNoDialog(kLineBytes) {}
+    ClanSendRequestConfirmPopUP() : YesNoDialog(kLineBytes, kWidth, kMessageColor) {}
 
     void ask(std::function<void()> yes, std::function<void()> no)
     {
@@ -19,6 +19,8 @@ public:
 
 private:
     static constexpr int kLineBytes = 100;
+    static constexpr float kWidth = 631;
+    static constexpr Color kMessageColor{47, 46, 0};
 };
 
 } // namespace verdalune::display::ui

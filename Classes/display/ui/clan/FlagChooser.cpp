@@ -12,7 +12,7 @@ namespace {
 using data::GameData;
 using enum CLAN_MENU_EDIT_FLAG_COLOR;
 
-constexpr Vec2 kFlagPosition{555, 258};
+constexpr Vec2 kFlagPosition{555, 238};
 constexpr Vec2 kButtonsCorner{630, 20};
 constexpr float kButtonPitch = 80;
 
@@ -24,8 +24,8 @@ constexpr float kPatternTabY = 145;
 constexpr float kColorTabY = 100;
 
 constexpr Rect kPlate{15, 15, 445, 315};
-constexpr Rect kPatternArea{15, 18, 445, 309};
-constexpr kit::Grid kPatternGrid{.first = {65, 62}, .pitch = {105, 105}, .columns = 4, .minimumHeight = 965};
+constexpr Rect kPatternArea{15, 18, 445, 310};
+constexpr kit::Grid kPatternGrid{.first = {65, 65}, .pitch = {105, 105}, .columns = 4, .minimumHeight = 1000};
 constexpr float kRingScale = 0.7f;
 constexpr Color kPatternTint{132, 130, 107};
 
@@ -35,7 +35,7 @@ constexpr Vec2 kBackColorHalf = kPatternColorHalf + Vec2(kStripHalf.width, 0);
 constexpr Color kSelectedInk{86, 81, 65};
 constexpr Color kOtherInk{130, 127, 107};
 
-constexpr Rect kColorArea{25, 21, 430, 243};
+constexpr Rect kColorArea{25, 21, 440, 245};
 constexpr kit::Grid kColorGrid{.first = {30, 30}, .pitch = {52, 52}, .columns = 8, .minimumHeight = 530};
 
 /// The palette is two blocks, one above the other, of eight columns with five shades each.

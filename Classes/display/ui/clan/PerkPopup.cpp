@@ -44,7 +44,7 @@ constexpr float kRowPitch = 30;
 constexpr std::size_t kFewestRows = 3;
 constexpr float kRowsWidth = kWidth - 70;
 constexpr float kTitleLeft = 40;
-constexpr float kWordGap = 6;
+constexpr float kWordGap = 5;
 constexpr Color kLockedColor{190, 200, 200};
 
 const PerkKind* kindOf(const GdPerk& perk)
@@ -59,7 +59,7 @@ void addRow(Node& row, const GdPerk& perk)
 {
     const PerkKind& kind = *kindOf(perk);
     const bool isUnlocked = gameplay::rules::world().getClanLevel() >= perk.clanLevel;
-    const kit::TextStyle style = kit::outlined(23, 1).colored(isUnlocked ? colors::kYellow : kLockedColor);
+    const kit::TextStyle style = kit::outlined(25, 3).colored(isUnlocked ? colors::kYellow : kLockedColor);
     const std::string lock = isUnlocked ? "" : "(" + kit::text("clan_perk_unlocked_perks_level", perk.clanLevel) + ") ";
     const std::string text = kit::text(kind.textId, perk.value) + " -";
 

@@ -18,13 +18,13 @@ int held(const records::QuestItem& item)
                                                                 records::PRODUCT_COUNTING_METHOD::WITH_RECEIVED);
 }
 
-TextStyle countStyle(float size, bool questIsFulfilled, bool itemIsShort)
+TextStyle countStyle(const QuestItemGrid::Layout& layout, bool questIsFulfilled, bool itemIsShort)
 {
     if (questIsFulfilled)
-        return plain(size, {0, 255, 252}).withOutline({4, 60, 57}, 2);
+        return plain(layout.fontSize, {0, 255, 252}).withOutline({4, 60, 57}, layout.emphasisOutline);
     if (itemIsShort)
-        return plain(size, {255, 110, 96}).withOutline({89, 1, 0}, 2);
-    return plain(size, colors::kWhite).withOutline({62, 59, 42}, 2);
+        return plain(layout.fontSize, {255, 110, 96}).withOutline(layout.shortOutline, layout.emphasisOutline);
+    return plain(layout.fontSize, colors::kWhite).withOutline({62, 59, 42}, 2);
 }
 
 } // namespace
@@ -52,7 +52,7 @@ void QuestItemGrid::recount()
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const int have = held(items_[i]);
         Label& count = *counts_[i];
-        applyStyle(count, countStyle(layout_.fontSize, fulfilled, have < items_[i].count));
+        applyStyle(count, countStyle(layout_, fulfilled, have < items_[i].count));
         count.setText(std::to_string(have) + "/" + std::to_string(items_[i].count));
         fitWidth(count, std::abs(layout_.pitch.x) - kCountGap);
     }

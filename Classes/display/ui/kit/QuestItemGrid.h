@@ -15,6 +15,8 @@ public:
         Vec2 pitch{-80, 80}; ///< from one column to the next (negative runs to the left), and down to the next row
         std::size_t columns = 4;
         float fontSize = 22;
+        float emphasisOutline = 2; ///< around the counts of a fulfilled order and of a missing item
+        Color shortOutline{89, 1, 0};
     };
 
     explicit QuestItemGrid(Layout layout) : layout_(layout) {}

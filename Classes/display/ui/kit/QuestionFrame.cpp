@@ -5,22 +5,27 @@
 namespace verdalune::display::ui::kit {
 namespace {
 
-constexpr Size kSize{601, 228};
+constexpr float kHeight = 228;
+constexpr float kInnerMargin = 36;
+constexpr float kHighlightMargin = 3;
+constexpr float kHighlightHeight = 119;
 constexpr Rect kMessageArea{-270, -20, 540, 112};
 constexpr float kButtonInset = 170;
 constexpr float kButtonY = -50;
 
 } // namespace
 
-QuestionFrame::QuestionFrame(std::function<void()> onYes, std::function<void()> onNo)
+QuestionFrame::QuestionFrame(std::function<void()> onYes, std::function<void()> onNo, QuestionLook look)
 {
-    plate(*this, "ui/yes_no_back.png", kSize);
-    plate(*this, "ui/yes_no_inner.png", {565, 192});
-    plate(*this, "ui/yes_no_highlight.png", {598, 119}, {0, kSize.height / 2 - 5}, kTop);
-    message_ = label(*this, "", plain(24).withLineHeight(37), kMessageArea.centre());
+    const Size size{look.width, kHeight};
+    plate(*this, "ui/yes_no_back.png", size);
+    plate(*this, "ui/yes_no_inner.png", {size.width - kInnerMargin, size.height - kInnerMargin});
+    plate(*this, "ui/yes_no_highlight.png", {size.width - kHighlightMargin, kHighlightHeight}, {0, size.height / 2 - 5},
+          kTop);
+    message_ = label(*this, "", plain(24, look.messageColor).withLineHeight(37), kMessageArea.centre());
 
-    Sprite* yes = addButton("ui/yes_btn.png", "yes_button", 1);
-    Sprite* no = addButton("ui/no_btn.png", "no_button", -1);
+    Sprite* yes = addButton("ui/yes_btn.png", "yes_button", size.width / 2);
+    Sprite* no = addButton("ui/no_btn.png", "no_button", -size.width / 2);
     // The pale captions need a dark edge to stand out from their buttons.
     yesLabel_ = caption(*yes, text("yes_button_label"), plain(24, {113, 255, 157}).withOutline({20, 80, 30}, 2));
     noLabel_ = caption(*no, text("no_button_label"), plain(24, {255, 193, 183}).withOutline({110, 20, 25}, 2));
@@ -44,11 +49,12 @@ void QuestionFrame::setButtonLabels(const std::string& yes, const std::string& n
     }
 }
 
-Sprite* QuestionFrame::addButton(const std::string& picture, const std::string& name, float side)
+Sprite* QuestionFrame::addButton(const std::string& picture, const std::string& name, float edge)
 {
     Sprite* button = sprite(*this, picture);
     button->setName(name);
-    button->setPosition({side * (kSize.width / 2 - kButtonInset - button->size().width / 2), kButtonY});
+    const float side = edge < 0 ? -1.f : 1.f;
+    button->setPosition({edge - side * (kButtonInset + button->size().width / 2), kButtonY});
     return button;
 }
 

@@ -23,8 +23,8 @@ using gameplay::WorldState;
 
 constexpr Size kFrameSize{784, 610};
 constexpr kit::TabStrip::Layout kTabs{.top = -147, .bodyTop = -186, .otherColor = {106, 106, 77}};
-constexpr Rect kPageArea{48, -566, 690, 350};
-constexpr kit::Grid kTiles{.first = {59, 60}, .pitch = {95, 95}, .columns = 7};
+constexpr Rect kPageArea{48, -571, 690, 358};
+constexpr kit::Grid kTiles{.first = {59, 70}, .pitch = {95, 95}, .columns = 7};
 constexpr float kRoomForSubmitButton = 45;
 constexpr float kTapSlop = 35;
 constexpr float kConfirmSeconds = 2;
@@ -49,7 +49,7 @@ bool EditAvatarMenu::init()
     frame->addHighlight({768, 336}, 30);
     frame->addBody({754, 410}, kTabs.bodyTop);
     frame->addPanel({704, 360});
-    preview_ = kit::place(*frame, create<PlayerAvatar>(PlayerAvatar::EDITOR_PREVIEW), {kFrameSize.width / 2, -98});
+    preview_ = kit::place(*frame, create<PlayerAvatar>(PlayerAvatar::EDITOR_PREVIEW), {kFrameSize.width / 2, -94});
     preview_->setName("avatar_preview");
     frame->addTitle("edit_avatar_menu_title", -20);
     setBackground(frame);

@@ -29,13 +29,16 @@ constexpr Layout kLayouts[] = {
     {{600, 90}, "ui/avatar_forward.png", -280, 245, 190},
     {{330, 81}, "ui/avatar_forward.png", -153, 140, 210},
     {{685, 90}, "ui/avatar_forward_2.png", -311, 320, 230},
-    {{752, 90}, "ui/avatar_forward_2.png", -341, 340, 300},
+    {{752, 90}, "ui/avatar_forward_2.png", -311, 320, 300},
 };
 
 constexpr float kNameY = 20;
-constexpr float kCountY = -15;
-constexpr float kCountGap = 4;
+constexpr float kIconTop = 5;
+constexpr float kLevelGap = 30; ///< from the right edge of its icon to the right edge of the level
+constexpr float kCountGap = 35; ///< the same for the other counts
 constexpr float kRankX = 280;
+constexpr float kRankUp = 18;
+constexpr float kRankDown = 15;
 constexpr float kRankWidth = 26;
 /// The frame covers this much of the banner's edge, and with it the square corners of the pattern.
 constexpr float kPatternInset = 4;
@@ -72,7 +75,11 @@ PlayerAvatar::PlayerAvatar(TYPE type) : nameWidth_(kLayouts[type].nameWidth)
                              kit::outlined(23, 2).withShadow(colors::kBlack, {0, -1}), {layout.nameRight, kNameY},
                              kit::kRight);
     name_->setName("nickname");
-    level_ = addCount("ui/xp_icon_small.png", layout.nameRight);
+    countLine_ = kit::sprite(*this, "ui/xp_icon_small.png", {layout.nameRight, kIconTop}, kit::kTopRight)
+                     ->boundingBox()
+                     .centre()
+                     .y;
+    level_ = kit::label(*this, "", kCountStyle, {layout.nameRight - kLevelGap, countLine_}, kit::kRight);
 
     if (type == LIST_ROW)
         addListParts();
@@ -89,21 +96,21 @@ std::string PlayerAvatar::stickerPicture(int id)
         knownOr(kDefaults.foregroundId, AVATAR_PART_TYPE::STICKER, id));
 }
 
-Label* PlayerAvatar::addCount(const std::string& icon, float right)
+Label* PlayerAvatar::addCount(const std::string& icon, Vec2 topRight)
 {
-    const Sprite* picture = kit::sprite(*this, icon, {right, kCountY}, kit::kRight);
-    return kit::label(*this, "", kCountStyle, {picture->boundingBox().x - kCountGap, kCountY}, kit::kRight);
+    kit::sprite(*this, icon, topRight, kit::kTopRight);
+    return kit::label(*this, "", kCountStyle, {topRight.x - kCountGap, countLine_}, kit::kRight);
 }
 
 void PlayerAvatar::addListParts()
 {
-    credit_ = addCount("ui/credit_icon_small.png", 170);
+    credit_ = addCount("ui/credit_icon_small.png", {180, kIconTop});
     specialty_ = kit::place(*this, create<Sprite>(), {20, 0});
     centreText_ = kit::label(*this, "", kit::outlined(22), {-30, 0}, kit::kRight);
-    kit::plate(*this, "ui/player_avatar_separator.png", {3, 75}, {263, 0});
+    kit::plate(*this, "ui/player_avatar_separator.png", {3, 75}, {265, 0});
     rank_ = kit::label(*this, "", kit::outlined(23), {kRankX, 0});
-    rankUp_ = kit::sprite(*this, "ui/specialty/specialty_menu_item_level_up.png", {kRankX, 24});
-    rankDown_ = kit::sprite(*this, "ui/specialty/specialty_menu_item_level_down.png", {kRankX, -24});
+    rankUp_ = kit::sprite(*this, "ui/specialty/specialty_menu_item_level_up.png", {kRankX, kRankUp});
+    rankDown_ = kit::sprite(*this, "ui/specialty/specialty_menu_item_level_down.png", {kRankX, -kRankDown});
     rankUp_->setName("rank_up");
     rankDown_->setName("rank_down");
     rankUp_->setVisible(false);
@@ -112,11 +119,11 @@ void PlayerAvatar::addListParts()
 
 void PlayerAvatar::addOwnCounts()
 {
-    credit_ = addCount("ui/credit_icon_small.png", 250);
+    credit_ = addCount("ui/credit_icon_small.png", {230, kIconTop});
     centreText_ = kit::label(*this, "", kit::outlined(22), {0, kNameY}, kit::kRight);
-    Label* gold = addCount("ui/gold_icon_small.png", 140);
-    Label* iron = addCount("ui/iron_icon_small.png", 30);
-    Label* stone = addCount("ui/stone_icon_small.png", -80);
+    Label* gold = addCount("ui/gold_icon_small.png", {130, -2});
+    Label* iron = addCount("ui/iron_icon_small.png", {28, -2});
+    Label* stone = addCount("ui/stone_icon_small.png", {-72, kIconTop});
 
     const auto recount = [=, this] {
         const WorldState& world = WorldState::getInstance();

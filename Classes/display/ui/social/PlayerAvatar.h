@@ -49,13 +49,15 @@ public:
     void setContentSize(Size size);
 
 private:
-    Label* addCount(const std::string& icon, float right);
+    /// The count stands on the line of the level, left of its icon.
+    Label* addCount(const std::string& icon, Vec2 topRight);
     void addListParts();
     void addOwnCounts();
     void applyColor();
 
     records::Avatar avatar_;
     float nameWidth_;
+    float countLine_ = 0; ///< the y of the counts' middles
 
     NineSlice* background_;
     Node* patternHolder_;

@@ -28,7 +28,7 @@ SocialFeedPopup::SocialFeedPopup()
     kit::sprite(*bubble, "ui/social_feed_popup_back_arrow.png", kArrowPosition, kit::kLeft)->setFlippedX(true);
     bubble->add<FeedList>(kListArea, SocialFeedSlot::Width::COMPACT, add<kit::RowPopup>());
     Sprite* titlePlate = kit::sprite(*bubble, kit::pictures::kTitle, kTitleBottom, kit::kBottom);
-    kit::caption(*titlePlate, kit::text("social_feed_popup_title"), kit::title(), {0, 12});
+    kit::caption(*titlePlate, kit::text("social_feed_popup_title"), kit::title(), {0, 17});
     kit::takeTouchesWhileShown(*this, *bubble, [this] { close(); });
 }
 

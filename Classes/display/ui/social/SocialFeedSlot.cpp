@@ -71,7 +71,7 @@ std::string actionText(const records::SocialFeedEntry& entry)
 SocialFeedSlot::SocialFeedSlot(records::SocialFeedEntry entry, Width width) : entry_(std::move(entry)), width_(width)
 {
     const Rect area = kit::plate(*this, "ui/social_feed_slot_back.png", {lookOf(width).width, kHeight})->boundingBox();
-    const float left = area.x + kMargin + 4;
+    const float left = area.x + kMargin;
     const float right = area.maxX() - kMargin;
     kit::label(*this, ageText(utils::commonutils::getTimeStamp() - entry_.time), kit::plain(16),
                {left, area.maxY() - kMargin}, kit::kTopLeft)

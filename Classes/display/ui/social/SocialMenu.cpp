@@ -31,7 +31,9 @@ constexpr const char* kReadTimeKey = "GlobalMessagesReadTime";
 
 constexpr Size kFrameSize{710, 600};
 constexpr kit::TabStrip::Layout kTabs{.top = -153, .bodyTop = -192, .otherColor = {106, 106, 77}};
-constexpr Rect kListArea{45, -546, 620, 315};
+constexpr Rect kListArea{45, -540, 620, 315};
+/// The feed and the messages stand a little lower than the lists of players.
+constexpr Rect kNewsArea{45, -550, 620, 315};
 constexpr float kShortestList = 350;
 constexpr float kSideTabLeft = 697;
 
@@ -55,18 +57,18 @@ Node* addMessages(Node& page)
 {
     constexpr float kGap = 10;
     constexpr float kRoomPerMessage = 15;
-    ScrollView* view = kit::scrollArea(page, kListArea);
+    ScrollView* view = kit::scrollArea(page, kNewsArea);
     std::vector<SocialMenuMessageSlot*> slots;
     float height = 0;
     for (const records::GlobalMessage& message : world().getGlobalMessages()) {
         slots.push_back(view->content().add<SocialMenuMessageSlot>(message.content));
         height += slots.back()->getHeight() + kRoomPerMessage;
     }
-    view->setContentSize({kListArea.width, std::max(height, kShortestList)});
+    view->setContentSize({kNewsArea.width, std::max(height, kShortestList)});
 
     float top = view->contentSize().height - kGap;
     for (SocialMenuMessageSlot* slot : slots) {
-        slot->setPosition({kListArea.width / 2, top - slot->getHeight() / 2});
+        slot->setPosition({kNewsArea.width / 2, top - slot->getHeight() / 2});
         top -= slot->getHeight() + kGap;
     }
     return view;
@@ -153,7 +155,7 @@ Node* SocialMenu::addSocialPage(Node& frame)
 {
     Node* page = kit::group(frame);
     const std::vector<kit::TabStrip::Tab> tabs{
-        {"social_tab_title", 524, page->add<FeedList>(kListArea, SocialFeedSlot::Width::FULL, popup_)},
+        {"social_tab_title", 524, page->add<FeedList>(kNewsArea, SocialFeedSlot::Width::FULL, popup_)},
         {"my_friends_tab_title", 370, addFriends(*page)},
         {"leaderboard_tab_title", 214, addLeaderboard(*page)},
         {"messages_tab_title", 58, addMessages(*page)},

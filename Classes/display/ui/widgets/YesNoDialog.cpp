@@ -6,7 +6,8 @@ namespace verdalune::display::ui {
 
 bool YesNoDialog::init()
 {
-    frame_ = add<kit::QuestionFrame>([this] { answer(yes_); }, [this] { answer(no_); });
+    frame_ = add<kit::QuestionFrame>([this] { answer(yes_); }, [this] { answer(no_); },
+                                     kit::QuestionLook{width_, messageColor_});
     setBackground(frame_);
     kit::centreOnScreen(*this);
     takeAllTouches();

@@ -13,7 +13,10 @@ class YesNoDialog : public Menu
 {
 public:
     /// Questions are broken into lines of about that many bytes.
-    explicit YesNoDialog(int lineBytes = 80) : lineBytes_(lineBytes) {}
+    explicit YesNoDialog(int lineBytes = 80, float width = 601, Color messageColor = colors::kBlack)
+        : lineBytes_(lineBytes), width_(width), messageColor_(messageColor)
+    {
+    }
 
     bool init();
 
@@ -28,6 +31,8 @@ private:
     void answer(std::function<void()>& callback);
 
     int lineBytes_;
+    float width_;
+    Color messageColor_;
     std::function<void()> yes_;
     std::function<void()> no_;
     kit::QuestionFrame* frame_ = nullptr;

@@ -44,12 +44,25 @@ bool ChatList::init()
     return true;
 }
 
-void ChatList::show(const std::vector<Entry>& entries)
+void ChatList::clear()
 {
     view_->content().removeAllChildren();
     rows_.clear();
-    for (const Entry& entry : entries)
-        append(entry);
+    layOut();
+}
+
+void ChatList::loadChatHistory(const std::vector<Entry>& entries)
+{
+    // Each live row stands for one entry of the history at most, so that a line said twice stays twice.
+    std::vector<const ClanChatMessage*> live;
+    std::ranges::copy_if(rows_, std::back_inserter(live), isMessage);
+    for (const Entry& entry : entries) {
+        const auto shown = std::ranges::find_if(live, [&entry](const auto* row) { return row->repeats(entry); });
+        if (shown != live.end())
+            live.erase(shown);
+        else
+            append(entry);
+    }
     sortEntriesBasedOnTime();
     layOut();
 }
@@ -135,8 +148,8 @@ void ChatList::layOut()
         height += row->getHeight();
     view_->setContentSize({kArea.width, height});
 
-    // Rows that do not fill the view hang from its top.
-    float top = view_->contentSize().height - height;
+    // The oldest row lies at the bottom, also while the rows do not fill the view.
+    float top = 0;
     bool shaded = false;
     for (ClanChatMessage* row : rows_) {
         top += row->getHeight();

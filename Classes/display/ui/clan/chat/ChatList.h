@@ -14,8 +14,10 @@ public:
 
     bool init();
 
-    /// Replaces every row.
-    void show(const std::vector<Entry>& entries);
+    void clear();
+    /// Adds the history and the open requests beside the rows that came live. A line or notice already shown is not
+    /// repeated, and one that the history does not keep, such as news of the clan quest, stays.
+    void loadChatHistory(const std::vector<Entry>& entries);
     /// Adds a row at the top. Beyond a hundred lines and notices, the earliest goes; requests stay.
     void loadNewMessage(const Entry& entry);
     /// Removes the rows of one kind, of one player or of all. A request slides away first.

@@ -44,6 +44,12 @@ constexpr int kSlideTag = 1;
 constexpr const char* kUnreadCountKey = "clan_chat_notification";
 constexpr const char* kLastReadKey = "last_message_time";
 
+/// At a rate of 1 the panel keeps one speed all the way.
+engine::Ease slideCurve()
+{
+    return ease::in(1);
+}
+
 Vec2 openPosition()
 {
     return {kit::screenWidth(), 0};
@@ -135,7 +141,8 @@ void ClanChatMenu::openMenu()
 
     list_->setVisible(true);
     const auto arrive = [this] { isOpen_ = isInteractive_ = true; };
-    slide(act::sequence({act::moveTo(kSlideSeconds, openPosition()), act::call(arrive)}), act::fadeIn(kSlideSeconds));
+    slide(act::sequence({act::moveTo(kSlideSeconds, openPosition(), slideCurve()), act::call(arrive)}),
+          act::fadeIn(kSlideSeconds));
 }
 
 void ClanChatMenu::closeMenu()
@@ -145,7 +152,7 @@ void ClanChatMenu::closeMenu()
         isOpen_ = false;
         list_->setVisible(false);
     };
-    slide(act::sequence({act::moveTo(kSlideSeconds, closedPosition()), act::after(kSlideSeconds, rest)}),
+    slide(act::sequence({act::moveTo(kSlideSeconds, closedPosition(), slideCurve()), act::after(kSlideSeconds, rest)}),
           act::fadeOut(kSlideSeconds));
 }
 
@@ -293,7 +300,7 @@ void ClanChatMenu::startAfresh()
     ++membership_;
     hasAskedForHistory_ = false;
     pendingRequests_.reset();
-    list_->show({});
+    list_->clear();
     if (!WorldState::getInstance().hasClan())
         list_->loadNewMessage(invitation());
     requestButton_->setTimer();
@@ -323,7 +330,7 @@ void ClanChatMenu::loadChatHistory(std::vector<Entry> entries)
 {
     entries.insert(entries.end(), pendingRequests_->begin(), pendingRequests_->end());
     pendingRequests_.reset();
-    list_->show(entries);
+    list_->loadChatHistory(entries);
 
     offlineCount_ = findOfflineMessages();
     markReadUpTo(list_->findNewestMessageTime());

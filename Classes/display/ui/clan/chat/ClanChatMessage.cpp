@@ -11,25 +11,28 @@
 namespace verdalune::display::ui {
 namespace {
 
-constexpr float kHeaderY = -22;
-constexpr float kBadgeRight = -8;
+constexpr float kHeaderY = -20;
+constexpr float kBadgeRight = -8; ///< clear of the name, which ends 45 from the edge
 constexpr float kNameRight = -45;
 constexpr float kNameWidth = 175;
-constexpr kit::TextStyle kNameText = kit::plain(18, {12, 110, 120});
-constexpr float kTimeLeft = -292;
+// White names would vanish on the pale rows.
+constexpr kit::TextStyle kNameText = kit::plain(16, {12, 110, 120});
+constexpr float kTimeLeft = -295;
 
-constexpr float kBodyTop = -42;
+constexpr float kMessageGap = 2; ///< below the name
+constexpr float kNoticeGap = 12; ///< below the name
+constexpr float kRequestGap = 0; ///< below the name
 constexpr float kTextRight = -30;
-constexpr float kTextWidth = 255;
+constexpr float kTextWidth = 235;
 constexpr float kBottomMargin = 10;
 constexpr kit::TextStyle kBodyText = kit::plain(16, {88, 78, 48}).alignedRight();
 
-constexpr float kAnswerGap = 6;
+constexpr float kAnswerGap = 10;
 constexpr float kAcceptRight = -50;
 constexpr float kRejectRight = -150;
 
 constexpr Size kDonationFrameSize{275, 165};
-constexpr Vec2 kDonationFrameCorner{-10, -44};
+constexpr Vec2 kDonationFrameCorner{-10, -50};
 constexpr Size kPleaBoxSize{260, 44};
 constexpr float kPleaBoxY = 137;
 constexpr Size kPleaRoom{244, 36};
@@ -53,6 +56,12 @@ bool ClanChatMessage::init()
     return true;
 }
 
+bool ClanChatMessage::repeats(const records::clanChatEntry& entry) const
+{
+    return entry.type == entry_.type && entry.playerId == entry_.playerId && entry.time == entry_.time &&
+           entry.name == entry_.name && entry.text == entry_.text;
+}
+
 void ClanChatMessage::setBackShade(bool shaded)
 {
     if (shade_)
@@ -66,26 +75,32 @@ void ClanChatMessage::addHeader()
         kit::sprite(*this, badge, {kBadgeRight, kHeaderY}, kit::kRight)->setName("role_badge");
 
     const std::string name = entry_.name.empty() ? "------" : entry_.name;
-    kit::nameLabel(*this, name, kNameText, {kNameRight, kHeaderY}, kNameWidth)->setName("sender");
+    sender_ = kit::nameLabel(*this, name, kNameText, {kNameRight, kHeaderY}, kNameWidth);
+    sender_->setName("sender");
 
-    kit::label(*this, utils::StringUtils::convertTime(entry_.time), kit::plain(14, {150, 134, 104}),
+    kit::label(*this, utils::StringUtils::convertTime(entry_.time), kit::plain(14, {174, 160, 134}),
                {kTimeLeft, kHeaderY}, kit::kLeft);
+}
+
+float ClanChatMessage::below(float gap) const
+{
+    return sender_->boundingBox().y - gap;
 }
 
 float ClanChatMessage::addBody()
 {
     switch (entry_.type) {
-    case Kind::NOTIFICATION: return addNotice(entry_.text);
+    case Kind::NOTIFICATION: return addNotice(entry_.text, below(kNoticeGap));
     case Kind::MESSAGE: return addMessage();
     case Kind::JOIN_REQUEST: return addJoinRequest();
     case Kind::DONATION_REQUEST: return addDonationRequest();
     }
-    return kBodyTop;
+    return below(0);
 }
 
-float ClanChatMessage::addNotice(const std::string& text)
+float ClanChatMessage::addNotice(const std::string& text, float top)
 {
-    Label* label = kit::label(*this, kit::shaped(text), kBodyText, {kTextRight, kBodyTop}, kit::kTopRight);
+    Label* label = kit::label(*this, kit::shaped(text), kBodyText, {kTextRight, top}, kit::kTopRight);
     label->setName("text");
     kit::fitWidth(*label, kTextWidth);
     return label->boundingBox().y;
@@ -93,7 +108,8 @@ float ClanChatMessage::addNotice(const std::string& text)
 
 float ClanChatMessage::addMessage()
 {
-    SystemLabel* label = kit::playerLabel(*this, entry_.text, kBodyText, {kTextRight, kBodyTop}, kit::kTopRight);
+    SystemLabel* label =
+        kit::playerLabel(*this, entry_.text, kBodyText, {kTextRight, below(kMessageGap)}, kit::kTopRight);
     label->setName("text");
     label->setWrapWidth(kTextWidth);
     return label->boundingBox().y;
@@ -101,7 +117,7 @@ float ClanChatMessage::addMessage()
 
 float ClanChatMessage::addJoinRequest()
 {
-    const float top = addNotice(kit::rawText("clan_chat_menu_request_membership")) - kAnswerGap;
+    const float top = addNotice(kit::rawText("clan_chat_menu_request_membership"), below(kRequestGap)) - kAnswerGap;
     const auto addAnswer = [this, top](bool accept, const char* picture, float right) {
         Button* button = kit::button(*this, picture, {right, top}, {}, kit::kTopRight);
         button->onClick([this, accept, button] { answerJoinRequest(accept, *button); });

@@ -25,6 +25,9 @@ public:
     int getPlayerId() const { return entry_.playerId; }
     Kind getEntryType() const { return entry_.type; }
     bool isRequest() const { return isRequest(entry_.type); }
+    /// Whether the entry tells what this row tells already: the same line or notice, by the same sender at the same
+    /// time.
+    bool repeats(const records::clanChatEntry& entry) const;
     static bool isRequest(Kind kind) { return kind == Kind::JOIN_REQUEST || kind == Kind::DONATION_REQUEST; }
 
     /// A donation request has a frame of its own and no shade.
@@ -34,7 +37,9 @@ private:
     void addHeader();
     /// These give the y at which what they add ends.
     float addBody();
-    float addNotice(const std::string& text);
+    float addNotice(const std::string& text, float top);
+    /// The y that lies this far below the sender's name.
+    float below(float gap) const;
     float addMessage();
     float addJoinRequest();
     float addDonationRequest();
@@ -45,6 +50,7 @@ private:
     records::clanChatEntry entry_;
     float height_ = 0;
     Node* shade_ = nullptr;
+    Node* sender_ = nullptr;
     std::vector<DonationSlot*> slots_;
 };
 

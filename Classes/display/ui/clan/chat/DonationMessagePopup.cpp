@@ -10,10 +10,11 @@ namespace {
 
 constexpr Size kBackSize{485, 250};
 constexpr Vec2 kCloseButtonCorner{kBackSize.width / 2 - 10, kBackSize.height / 2 - 10};
-constexpr Vec2 kTitlePosition{0, 55};
+constexpr Vec2 kTitlePosition{0, 50};
 constexpr Size kEditBoxSize{380, 40};
 constexpr Vec2 kEditBoxPosition{0, 10};
-constexpr Vec2 kOkButtonPosition{0, -64};
+constexpr Vec2 kOkButtonPosition{0, -64}; ///< lower, it would hide the bottom of the frame
+constexpr Vec2 kOkLabelOffset{0, -5};
 constexpr std::size_t kLongestMessage = 50;
 
 } // namespace
@@ -25,7 +26,7 @@ bool DonationMessagePopup::init()
     kit::button(
         *this, kit::pictures::kClose, kCloseButtonCorner, [this] { cancel(); }, kit::kTopRight)
         ->setName("close_button");
-    kit::label(*this, kit::text("donation_message_popup_request_title"), kit::plain(24, {88, 62, 30}), kTitlePosition);
+    kit::label(*this, kit::text("donation_message_popup_request_title"), kit::outlined(22, 2), kTitlePosition);
 
     editBox_ = kit::textField(*this, kEditBoxSize, kEditBoxPosition);
     editBox_->setName("donation_message_field");
@@ -33,7 +34,8 @@ bool DonationMessagePopup::init()
 
     Node* ok = kit::plate(*this, "ui/big_orange_btn.png", {180, 75}, kOkButtonPosition);
     ok->setName("donation_message_ok_button");
-    kit::caption(*ok, kit::text("ok_button_label"), kit::outlined(35, 1).withShadow(colors::kBlack, {0, 1}));
+    kit::caption(*ok, kit::text("ok_button_label"), kit::outlined(35, 1).withShadow(colors::kBlack, {0, 1}),
+                 kOkLabelOffset);
     kit::onTap(*ok, [this] { send(); }, {.scale = 1, .when = [this] { return isActive(); }});
 
     standOn(back);

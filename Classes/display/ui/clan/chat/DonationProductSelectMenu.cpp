@@ -10,9 +10,9 @@ namespace {
 
 constexpr Size kBackSize{530, 483};
 constexpr kit::ProductPicker::Layout kPickerLayout{
-    .tabLefts = {344, 190, 36}, .area = {48, -353, 435, 228}, .columns = 5, .showsInfoWhileHeld = true};
+    .tabLefts = {354, 200, 44}, .area = {48, -353, 435, 228}, .columns = 5, .showsInfoWhileHeld = true};
 constexpr float kScrollDistance = 35;
-constexpr Vec2 kOkButtonPosition{kBackSize.width / 2, -428};
+constexpr Vec2 kOkButtonPosition{kBackSize.width / 2, -444};
 constexpr int kOwnLevel = -1;
 
 /// Other members may have filled the request while the player was choosing.
