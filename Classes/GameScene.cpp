@@ -117,17 +117,15 @@ void GameScene::onSwitchGroundToOtherPlayerMessage(const SwitchGroundToOtherPlay
 
 void GameScene::onSwitchGroundToSelfMessage()
 {
-    // Coming back from the clan's village, the farm is where the player left it.
-    if (visitCamera_->isVisible())
-        handViewOver(*visitCamera_, *farmCamera_);
-    farmCamera_->setVisible(true);
+    // The farm comes back where the player last looked on a visited farm, from the clan's village too.
+    handViewOver(*visitCamera_, *farmCamera_);
     clanGround_->setVisible(false);
 }
 
 void GameScene::onSwitchGroundToClanMessage()
 {
+    // The village covers the screen and takes every touch, so a visited farm may stay beneath it.
     farmCamera_->setVisible(false);
-    visitCamera_->setVisible(false);
     clanGround_->setVisible(true);
 }
 

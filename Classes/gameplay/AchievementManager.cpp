@@ -98,7 +98,11 @@ void AchievementManager::countProduct(const std::string& productId, int amount)
     case data::GdProductType::CROP: return addToParam(crop_generated, amount);
     case data::GdProductType::FRUIT: return addToParam(fruit_generated, amount);
     case data::GdProductType::FACTORY_PRODUCT:
-        return addToParam(isMadeInCoop(productId) ? livestock_product_generated : factory_product_generated, amount);
+        // Every factory product counts, a coop's too; a coop's also counts as livestock produce.
+        addToParam(factory_product_generated, amount);
+        if (isMadeInCoop(productId))
+            addToParam(livestock_product_generated, amount);
+        return;
     case data::GdProductType::ANIMAL: return addToParam(livestock_product_generated, amount);
     case data::GdProductType::CLAN_PRODUCT: return;
     }

@@ -427,7 +427,13 @@ private:
     bool isMineBusy() const;
     /// Null, after an assertion, without a clan.
     OwnClan* clanToChange();
-    void announceClanMembers();
+    /// Whether the member list is announced before or after the clan's member count follows it.
+    enum class Announcing
+    {
+        LIST_FIRST,
+        COUNT_FIRST,
+    };
+    void announceClanMembers(Announcing order);
 
     WorldStateData data_;
     playerProductsChangeRecord productChanges_;

@@ -97,11 +97,15 @@ void donationRequested(const ClanMessage& message)
     Line line = message.memberLine(message.content()["message"].asString(), CLAN_CHAT_ENTRY_TYPE::DONATION_REQUEST);
     const DonationRequest request{
         static_cast<int>(line.playerId), line.name, line.role, line.text, line.time, kDonationSlots, {}};
-    // The new row reads its units from the stored request, which must not be the member's earlier one.
-    if (!message.isAboutThePlayer())
-        world().addRequestDonation(request);
     line.time = now();
+    const bool isAnothers = !message.isAboutThePlayer();
+    // The new row reads its units from the stored request, which must not be the member's earlier one: that one is
+    // over, so it goes before the row is shown, and the new one is stored after it.
+    if (isAnothers)
+        world().deleteDonationRequest(request.playerId);
     dispatchEvent(line);
+    if (isAnothers)
+        world().addRequestDonation(request);
 }
 
 void productDonated(const ClanMessage& message)

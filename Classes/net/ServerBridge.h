@@ -213,7 +213,8 @@ public:
     void getSuggestedClans(ListCallback<records::OtherClanRecord> onLoaded);
     void getClanLeaderboard(CLAN_LEADERBOARD_GROUPING grouping, ListCallback<records::OtherClanRecord> onLoaded);
     void visitClan(int clanId, Callback<records::otherClanVisitData> onLoaded);
-    void getOwnClanData(Callback<records::OwnClan> onLoaded);
+    /// A failure restarts the game, unless the caller deals with it.
+    void getOwnClanData(Callback<records::OwnClan> onLoaded, Action onFailure = {});
     void getClanMembersInfo(ListCallback<records::ClanMember> onLoaded, Action onFailure);
     void getClanPendingRequests(
         std::function<void(const std::vector<ClanJoinRequest>&, const std::vector<records::DonationRequest>&)> onLoaded,

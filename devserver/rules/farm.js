@@ -17,11 +17,12 @@ const LIST_OF_KIND = {
   decoration: 'decorations',
 };
 
+// A coop's goods are factory products as well, so they count toward both counters.
 const HARVESTS = {
-  garden: { units: CROP_YIELD, counter: Counter.crops, mission: Mission.harvest },
-  tree: { units: 1, counter: Counter.fruits },
-  coop: { units: 1, counter: Counter.animalProducts },
-  factory: { units: 1, counter: Counter.factoryProducts, mission: Mission.factoryProduct },
+  garden: { units: CROP_YIELD, counters: [Counter.crops], mission: Mission.harvest },
+  tree: { units: 1, counters: [Counter.fruits] },
+  coop: { units: 1, counters: [Counter.factoryProducts, Counter.animalProducts] },
+  factory: { units: 1, counters: [Counter.factoryProducts], mission: Mission.factoryProduct },
 };
 
 export const kindOf = (building) => catalogue.item(building.itemId).kind;
@@ -49,13 +50,13 @@ export function place(store, player, item, position) {
 
 /** Credits a finished job of a building of the given kind. */
 export function collect(player, kind, job) {
-  const { units, counter, mission } = HARVESTS[kind];
+  const { units, counters, mission } = HARVESTS[kind];
   const product = catalogue.product(job.productId);
   check(freeSpace(player, product.store) >= units, `${product.store}_is_full`);
   addStock(player, product.id, units);
   addXp(player, product.xp);
   train(player, product.id, job.outcomeXp);
-  count(player, counter, units);
+  for (const counter of counters) count(player, counter, units);
   advanceMission(player, mission);
 }
 

@@ -186,8 +186,13 @@ test('factory orders follow one another, and a skip pulls the queue forward', as
   assert.deepEqual([await player.stockOf('bread'), await player.stockOf('wheat')], [1, 3]);
 });
 
-test('animals and trees work by their slots', async () => {
+test('animals and trees work by their slots, an egg counting as livestock and as a factory product', async () => {
   const player = await server.player('grown');
+  const counters = async () => {
+    const { achievemetProgress } = await player.login();
+    return new Map(achievemetProgress.map(([type, , , value]) => [type, value]));
+  };
+  const before = await counters();
   const [hen] = design.animals;
   const coop = { playerFactoryId: producerOf(player, 'animal_chicken_coop').item[0] };
   const bought = await player.moves({ xp: hen.xp, coin: -hen.prices[3] }, 'buy_factory_slot', coop);
@@ -208,6 +213,10 @@ test('animals and trees work by their slots', async () => {
     await player.moves({ xp: made.xp }, 'claim_slot', slot);
     await player.isRefused('slot_is_empty', 'claim_slot', slot);
   }
+  const after = await counters();
+  const gained = (type) => (after.get(type) ?? 0) - (before.get(type) ?? 0);
+  // 21 factory products, 22 fruits, 23 livestock produce.
+  assert.deepEqual([21, 22, 23].map(gained), [1, 1, 1]);
   await player.isRefused('slot_not_found', 'sale_animal', { animalId: treeSlot });
   await player.moves({ coin: hen.sellPrice }, 'sale_animal', { animalId: henSlot });
 });

@@ -221,6 +221,26 @@ TEST_F(Socket, DonationsToAnotherMemberAreFollowedToTheirEnd)
                 FieldsAre(43, "Sara", MEMBER, "Eggs", 4900, _, ElementsAre(FieldsAre("egg", 2, 70, true))));
 }
 
+TEST_F(Socket, AMembersNewDonationRequestIsShownBeforeItIsStoredAndWithoutTheUnitsOfTheLast)
+{
+    // What the chat finds stored for the member when each request line arrives.
+    std::vector<std::size_t> unitsHeld;
+    std::vector<bool> heldAtAll;
+    core::events::EventListener chatRow;
+    chatRow.addListener<AddMessageToChatMenu>([&](const auto&) {
+        heldAtAll.push_back(world().donationRequestIsActive(43));
+        unitsHeld.push_back(world().findDonationRequestWithPlayerID(43).slots.size());
+    });
+    for (const std::string& news :
+         {message(11, 43, "{'message':'Eggs'}"), message(12, 43, "{'productId':41,'level':2,'detailId':70}"),
+          message(11, 43, "{'message':'Milk'}")})
+        receive(news);
+
+    EXPECT_THAT(heldAtAll, ElementsAre(false, false));
+    EXPECT_THAT(unitsHeld, ElementsAre(0u, 0u));
+    EXPECT_THAT(world().findDonationRequestWithPlayerID(43), FieldsAre(43, "Sara", MEMBER, "Milk", 4900, _, IsEmpty()));
+}
+
 TEST_F(Socket, APrivateMessageSettlesOnlyThePlayersOwnJoinRequest)
 {
     world().leaveClan();

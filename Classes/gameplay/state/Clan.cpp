@@ -107,11 +107,14 @@ void WorldState::leaveClan()
     dispatchEvent(LEFT_CLAN{});
 }
 
-void WorldState::announceClanMembers()
+void WorldState::announceClanMembers(Announcing order)
 {
+    if (order == Announcing::LIST_FIRST)
+        dispatchEvent(OWN_CLAN_MEMBERS_DATA_LOADED{});
     if (OwnClan* clan = clanToChange())
         clan->memberCount = static_cast<int>(data_.clanMembers.size());
-    dispatchEvent(OWN_CLAN_MEMBERS_DATA_LOADED{});
+    if (order == Announcing::COUNT_FIRST)
+        dispatchEvent(OWN_CLAN_MEMBERS_DATA_LOADED{});
     dispatchEvent(OWN_CLAN_MEMBERS_COUNT_CHANGED{});
 }
 
@@ -126,7 +129,7 @@ void WorldState::loadOwnClanMembmers()
                 member.participation = held->participation;
         }
         data_.clanMembers = std::move(members);
-        announceClanMembers();
+        announceClanMembers(Announcing::LIST_FIRST);
     };
     ServerBridge::getInstance().getClanMembersInfo(onLoaded, [] {});
 }
@@ -143,18 +146,19 @@ void WorldState::addNewMemberToClan(ClanMember member)
 {
     if (hasClan() && !findBy(data_.clanMembers, &ClanMember::playerId, member.playerId))
         data_.clanMembers.push_back(std::move(member));
-    announceClanMembers();
+    announceClanMembers(Announcing::COUNT_FIRST);
 }
 
 void WorldState::kickClanMember(std::int64_t playerId)
 {
-    removeMemberFromClan(playerId);
+    eraseBy(data_.clanMembers, &ClanMember::playerId, playerId);
+    announceClanMembers(Announcing::LIST_FIRST);
 }
 
 void WorldState::removeMemberFromClan(std::int64_t playerId)
 {
     eraseBy(data_.clanMembers, &ClanMember::playerId, playerId);
-    announceClanMembers();
+    announceClanMembers(Announcing::COUNT_FIRST);
 }
 
 void WorldState::setClanMemberRole(std::int64_t playerId, CLAN_MEMBER_ROLE role)

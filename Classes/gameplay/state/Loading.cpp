@@ -81,15 +81,22 @@ bool WorldState::onGameInitialized(const GAME_INITIALIZED&)
 {
     if (data_.xp == 0 && online())
         dispatchEvent(StoryQuestStartedEvent{data_.storyQuestId});
-    // The login leaves out the clan's golden eggs, and with them the perks that rewards are worked out from.
+    // The login leaves out the clan's golden eggs, and with them the perks that the server adds to quest rewards and
+    // mine finds. Without them the first such reward would differ from the server's. The farm plays on without them
+    // (the clan's screens fetch the clan again), so a failure is only logged.
     if (hasClan() && online()) {
-        net::ServerBridge::getInstance().getOwnClanData([this](const OwnClan& clan) {
+        const auto onLoaded = [this](const OwnClan& clan) {
             if (!hasClan() || getClanId() != clan.id)
                 return;
             // Through the mutator, so that whatever shows the clan's eggs or level follows.
             if (const int missing = clan.goldenEggs - getClanData().goldenEggs; missing != 0)
                 claimGoldenEgg(missing);
-        });
+        };
+        const auto onFailure = [] {
+            dispatchEvent(core::events::debug_events::NetLogRecivedEvent{
+                "[clan] the clan's golden eggs could not be read at the start; its perks wait for the clan's screens"});
+        };
+        net::ServerBridge::getInstance().getOwnClanData(onLoaded, onFailure);
     }
     return true;
 }

@@ -158,10 +158,12 @@ void ServerBridge::visitClan(int clanId, Callback<otherClanVisitData> onLoaded)
                    });
 }
 
-void ServerBridge::getOwnClanData(Callback<OwnClan> onLoaded)
+void ServerBridge::getOwnClanData(Callback<OwnClan> onLoaded, Action onFailure)
 {
-    requests_->ask("get_clan_map_info", JsonObject().add("ClanId", world().getClanId()),
-                   [onLoaded = std::move(onLoaded)](const Json& data) { onLoaded(readOwnClan(data)); });
+    requests_->ask(
+        "get_clan_map_info", JsonObject().add("ClanId", world().getClanId()),
+        [onLoaded = std::move(onLoaded)](const Json& data) { onLoaded(readOwnClan(data)); },
+        onFailure ? onAnyFailure(std::move(onFailure)) : RequestQueue::requestFailed);
 }
 
 void ServerBridge::getClanMembersInfo(ListCallback<ClanMember> onLoaded, Action onFailure)

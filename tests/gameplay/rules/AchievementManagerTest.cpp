@@ -49,7 +49,7 @@ TEST_F(Achievements, EachOfTheCountersMovesWithItsEventAndUnlocksAtItsTarget)
         {raise(ProductGenerateEvent{kWheat, 1, 2}), {{crop_generated, 2}}},
         {raise(ProductGenerateEvent{kBread, 1, 1}), {{factory_product_generated, 1}}},
         {raise(ProductGenerateEvent{kApple, 1, 1}), {{fruit_generated, 1}}},
-        {raise(ProductGenerateEvent{kEgg, 1, 1}), {{livestock_product_generated, 1}}},
+        {raise(ProductGenerateEvent{kEgg, 1, 1}), {{factory_product_generated, 1}, {livestock_product_generated, 1}}},
         {raise(ProductGenerateEvent{kSaffron, 1, 1}), {}},
         {raise(PLAYER_PRODUCT_SOLD_IN_MARKET_AND_COIN_COLLECTED_BY_PLAYER{}), {{market_sales, 1}, {market_sales_in_one_day, 1}}},
         {raise(DAILY_QUEST_SUBMITED{}), {{daily_quest_submited, 1}, {continuous_daily_quest_submited, 1}, {gift_boxes_opened, 1}}},

@@ -86,6 +86,32 @@ TEST_F(WorldStateOnline, AMemberListThatArrivesAfterLeavingIsIgnored)
     EXPECT_THAT(assertions.take(), IsEmpty());
 }
 
+TEST_F(WorldStateOnline, ALoadedListAndAKickAreAnnouncedBeforeTheMemberCountFollowsThem)
+{
+    joinClan();
+    // The member count that each announcement finds, in the order they come.
+    std::vector<std::pair<std::string, int>> seen;
+    core::events::EventListener listener;
+    listener.addListener<gameplay_events::OWN_CLAN_MEMBERS_DATA_LOADED>(
+        [&] { seen.emplace_back("list", world().getClanData().memberCount); });
+    listener.addListener<gameplay_events::OWN_CLAN_MEMBERS_COUNT_CHANGED>(
+        [&] { seen.emplace_back("count", world().getClanData().memberCount); });
+    using Seen = decltype(seen);
+
+    world().loadOwnClanMembmers();
+    serve("get_clan_members_info", "[{'playerId':42,'nickname':'Me','level':3,'specialProductId':11,'reputation':8,"
+                                   "'role':1},{'playerId':43,'nickname':'Sara','level':3,'specialProductId':11,"
+                                   "'reputation':8,'role':2},{'playerId':44,'nickname':'Ali','level':3,"
+                                   "'specialProductId':11,'reputation':8,'role':4}]");
+    EXPECT_EQ(std::exchange(seen, {}), (Seen{{"list", 2}, {"count", 3}}));
+    world().kickClanMember(44);
+    EXPECT_EQ(std::exchange(seen, {}), (Seen{{"list", 3}, {"count", 2}}));
+    world().removeMemberFromClan(43);
+    EXPECT_EQ(std::exchange(seen, {}), (Seen{{"list", 1}, {"count", 1}}));
+    world().addNewMemberToClan({.playerId = 45});
+    EXPECT_EQ(std::exchange(seen, {}), (Seen{{"list", 2}, {"count", 2}}));
+}
+
 TEST_F(WorldStateOnline, AStallThatIsLoadedAgainReplacesItsOffers)
 {
     for (const std::string price : {"60", "45"}) {

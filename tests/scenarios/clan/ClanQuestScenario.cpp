@@ -239,6 +239,21 @@ TEST_F(ClanQuestScenario, PerksCountBeforeTheVillageWasVisited)
     EXPECT_GT(world().getPerkResourceModifactionRecordAndResetIt().coin, 0);
 }
 
+TEST_F(ClanQuestScenario, AClanThatCannotBeReadAtTheStartIsOnlyLoggedAndReadInTheVillage)
+{
+    const support::EventRecorder<verdalune::core::events::debug_events::NetLogRecivedEvent> log;
+    server.failNext("get_clan_map_info");
+    start("young", R"({"clan":{"name":"دشت لاله", "goldenEggs":400}})");
+    settle();
+    EXPECT_EQ(takeRestarts(), 0);
+    EXPECT_THAT(takeAssertions(), IsEmpty());
+    EXPECT_TRUE(std::ranges::any_of(log.events, [](const auto& event) { return event.line.starts_with("[clan]"); }));
+    EXPECT_EQ(world().getClanLevel(), 1) << "the login leaves the eggs out";
+
+    goToClanVillage();
+    EXPECT_EQ(world().getClanLevel(), 8);
+}
+
 TEST_F(ClanQuestScenario, TheFactorysTimeBarFillsAndHidesItselfAtTheEnd)
 {
     startLocally();

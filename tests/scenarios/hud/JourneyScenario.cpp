@@ -27,12 +27,13 @@ struct JourneyScenario : support::GameScenario
     bool sees(const char* name) const { return support::sees(stage, name); }
     std::string reads(const char* name) const { return support::reads(stage, name); }
 
-    /// The grounds and the HUDs that are showing.
+    /// The grounds and the HUDs that are showing. The village covers whatever farm lies beneath it.
     std::string place() const
     {
         std::string shown;
+        const bool inVillage = sees("clan_ground");
         for (const char* name : {"farm_camera", "visit_camera", "clan_ground", "farm_hud", "visit_hud", "clan_hud"})
-            if (sees(name))
+            if (sees(name) && !(inVillage && std::string_view(name).ends_with("_camera")))
                 shown += (shown.empty() ? "" : " + ") + std::string(name);
         return shown;
     }

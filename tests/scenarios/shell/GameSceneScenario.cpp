@@ -39,7 +39,7 @@ struct GameSceneScenario : support::GameScenario
     }
 };
 
-TEST_F(GameSceneScenario, AVisitTakesTheViewAlongAndTheClanLeavesItAlone)
+TEST_F(GameSceneScenario, EachWayHomeTakesTheVisitedFarmsViewAndTheVillageHidesOnlyTheOwnFarm)
 {
     startLocally();
     engine::Node& farm = *stage.find("farm_camera");
@@ -47,21 +47,26 @@ TEST_F(GameSceneScenario, AVisitTakesTheViewAlongAndTheClanLeavesItAlone)
     engine::Node& clan = *stage.find("clan_ground");
     const auto shown = [&] { return std::vector{farm.isVisible(), visit.isVisible(), clan.isVisible()}; };
     const engine::Vec2 home = farm.position();
-
-    dispatchEvent(SWITCH_CLAN_GROUND_TO_OWN_CLAN{});
-    EXPECT_THAT(shown(), ElementsAre(false, false, true));
-    visit.moveBy({-50, -50});
-    dispatchEvent(SWITCH_GROUND_TO_SELF{});
-    EXPECT_EQ(farm.position(), home);
+    const engine::Vec2 lookedAround = home + engine::Vec2{-30, -10};
 
     const gameplay::OtherPlayerFarmState neighbour;
     dispatchEvent(SwitchGroundToOtherPlayer{&neighbour});
     EXPECT_THAT(shown(), ElementsAre(false, true, false));
     EXPECT_EQ(visit.position(), home);
     visit.moveBy({-30, -10});
+    dispatchEvent(switchClanGroundToOtherClan{3});
+    EXPECT_THAT(shown(), ElementsAre(false, true, true));
     dispatchEvent(SWITCH_GROUND_TO_SELF{});
     EXPECT_THAT(shown(), ElementsAre(true, false, false));
-    EXPECT_EQ(farm.position(), visit.position());
+    EXPECT_EQ(farm.position(), lookedAround);
+
+    farm.moveBy({-20, -20});
+    dispatchEvent(SWITCH_CLAN_GROUND_TO_OWN_CLAN{});
+    EXPECT_THAT(shown(), ElementsAre(false, false, true));
+    dispatchEvent(SWITCH_GROUND_TO_SELF{});
+    EXPECT_THAT(shown(), ElementsAre(true, false, false));
+    EXPECT_EQ(farm.position(), visit.position()) << "back from the village, the farm takes the visited farm's view";
+    EXPECT_EQ(farm.position(), lookedAround);
 }
 
 TEST_F(GameSceneScenario, TheBackKeyAsksBeforeItQuits)

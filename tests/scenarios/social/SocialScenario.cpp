@@ -223,6 +223,22 @@ TEST_F(SocialScenario, TheFeedTellsWhoDidWhatAndWhen)
     EXPECT_FALSE(sees("social_feed_popup"));
 }
 
+TEST_F(SocialScenario, AnotherPlayersVisitAndLikeAreNewsAtTheNextLogin)
+{
+    start("young");
+    const Account guest = addFarmer("مهمان", 0);
+    server.call(guest, "visit_farm", support::JsonObject().add("targetPlayerId", account.playerId));
+    server.call(guest, "like_other_farm", support::JsonObject().add("SecondPlayerId", account.playerId));
+    EXPECT_TRUE(world().getSocialFeed().empty()) << "the news comes with the login";
+
+    restart();
+    EXPECT_EQ(reads("social_feed_badge"), "2");
+    tapAndWait("social_feed_button");
+    EXPECT_THAT(feedTexts("action"),
+                ElementsAre(kit::text("social_feed_like_text"), kit::text("social_feed_visit_text")));
+    EXPECT_THAT(feedTexts("nickname"), testing::Each(testing::HasSubstr("مهمان")));
+}
+
 TEST_F(SocialScenario, NewsOfAClanLeadsThereUnlessItIsTheOwn)
 {
     const std::string clan = std::to_string(addPlayer("young", R"({"clan":{"role":"member"}})").clanId);
