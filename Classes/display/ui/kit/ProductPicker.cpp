@@ -108,7 +108,8 @@ void ProductPicker::arrange(Page& page)
         if (cell->isVisible())
             used.push_back(cell);
     }
-    layOut(*page.view, {kFirstCell, kCellPitch, layout_.columns, kRowHeight}, used);
+    const Grid storeGrid{kFirstCell, kCellPitch, layout_.columns, kRowHeight};
+    layOut(*page.view, &page == &received_ ? layout_.receivedGrid.value_or(storeGrid) : storeGrid, used);
     if (refilledHandler_)
         refilledHandler_();
 }

@@ -19,7 +19,7 @@ constexpr std::size_t kSlotColumns = 5;
 /// Adds the frame with its plates and title, and centres the menu on the screen.
 kit::Frame* addFrame(Node& menu, float bodyHeight = 485);
 /// It is named "back_button".
-void addBackButton(Node& menu, std::function<void()> onTap);
+void addBackButton(Node& menu, Vec2 position, std::function<void()> onTap);
 /// Fills the view with whole rows of tiles, enough for the largest stall, named by the prefix and their index.
 std::vector<MarketSlot*> addSlotGrid(ScrollView& view, const std::string& namePrefix);
 /// The orange button about its origin, with its label.
