@@ -353,7 +353,7 @@ TEST_F(QuestScenario, AMemberCannotStartTheClanQuestAndLosesItsTabWithTheClan)
     const auto leader = addPlayer("young", R"({"clan":{"name":"دشت لاله"}})");
     startStocked(R"("level":10, "clan":{"id":)" + std::to_string(leader.clanId) + "}");
     openClanTab();
-    EXPECT_TRUE(reads(kit::text("clan_quest_menu_not_started_bottom_title")));
+    EXPECT_TRUE(reads(kit::text("clan_quest_menu_not_participated_bottom_title")));
     EXPECT_FALSE(sees("clan_quest_tab_start_button"));
     stage.snap("quests/clan-not-started");
 

@@ -17,7 +17,7 @@ namespace {
 using data::GameData;
 using gameplay::WorldState;
 
-constexpr TabStrip::Layout kTabLayout{.top = -61, .bodyTop = -100};
+constexpr TabStrip::Layout kTabLayout{.top = -61, .bodyTop = -100, .otherColor = {106, 106, 77}};
 constexpr Vec2 kFirstCell{52, 55};
 constexpr Vec2 kCellPitch{85, 85};
 constexpr float kRowHeight = 90;

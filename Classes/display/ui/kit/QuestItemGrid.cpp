@@ -7,8 +7,6 @@
 namespace verdalune::display::ui::kit {
 namespace {
 
-constexpr Vec2 kIconOffset{0, 11};
-constexpr Vec2 kCountOffset{0, -24};
 constexpr float kIconScale = 0.85f;
 constexpr float kCountGap = 6;
 
@@ -18,13 +16,13 @@ int held(const records::QuestItem& item)
                                                                 records::PRODUCT_COUNTING_METHOD::WITH_RECEIVED);
 }
 
-TextStyle countStyle(float size, bool questIsFulfilled, bool itemIsShort)
+TextStyle countStyle(const QuestItemGrid::Layout& layout, bool questIsFulfilled, bool itemIsShort)
 {
     if (questIsFulfilled)
-        return plain(size, {0, 255, 252}).withOutline({4, 60, 57}, 2);
+        return plain(layout.fontSize, {0, 255, 252}).withOutline({4, 60, 57}, 2);
     if (itemIsShort)
-        return plain(size, {255, 110, 96}).withOutline({89, 1, 0}, 2);
-    return plain(size, colors::kWhite).withOutline({62, 59, 42}, 2);
+        return plain(layout.fontSize, layout.shortColor).withOutline(layout.shortOutline, 2);
+    return plain(layout.fontSize, colors::kWhite).withOutline({62, 59, 42}, 2);
 }
 
 } // namespace
@@ -52,7 +50,7 @@ void QuestItemGrid::recount()
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const int have = held(items_[i]);
         Label& count = *counts_[i];
-        applyStyle(count, countStyle(layout_.fontSize, fulfilled, have < items_[i].count));
+        applyStyle(count, countStyle(layout_, fulfilled, have < items_[i].count));
         count.setText(std::to_string(have) + "/" + std::to_string(items_[i].count));
         fitWidth(count, std::abs(layout_.pitch.x) - kCountGap);
     }
@@ -71,12 +69,12 @@ bool QuestItemGrid::isFulfilled() const
 Label* QuestItemGrid::addCell(const std::string& productId, Vec2 position)
 {
     Node* cell = group(*this, position);
-    Sprite* icon = productSprite(*cell, productId, kIconOffset);
+    Sprite* icon = productSprite(*cell, productId, layout_.iconOffset);
     icon->setName(productId);
     icon->setScale(kIconScale);
     showInfoWhileHeld(*icon, [productId] { return productId; });
 
-    Label* count = label(*cell, "", plain(layout_.fontSize), kCountOffset);
+    Label* count = label(*cell, "", plain(layout_.fontSize), layout_.countOffset);
     count->setName("count");
     return count;
 }

@@ -15,6 +15,10 @@ public:
         Vec2 pitch{-80, 80}; ///< from one column to the next (negative runs to the left), and down to the next row
         std::size_t columns = 4;
         float fontSize = 22;
+        Vec2 iconOffset{0, 11}; ///< from the cell's place
+        Vec2 countOffset{0, -24};
+        Color shortColor{255, 110, 96}; ///< of the count of an item that the player lacks
+        Color shortOutline{89, 1, 0};
     };
 
     explicit QuestItemGrid(Layout layout) : layout_(layout) {}

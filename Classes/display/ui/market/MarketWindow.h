@@ -10,7 +10,7 @@ class MarketSlot;
 /// The look that the three market menus share. Coordinates count from the frame's top-left corner.
 namespace verdalune::display::ui::market_window {
 
-constexpr kit::TabStrip::Layout kTabLayout{.top = -61, .bodyTop = -100};
+constexpr kit::TabStrip::Layout kTabLayout{.top = -61, .bodyTop = -100, .otherColor = {106, 106, 77}};
 constexpr float kFirstTabLeft = 524;
 constexpr float kSecondTabLeft = 370;
 constexpr Rect kListArea{48, -552, 615, 420};

@@ -39,7 +39,12 @@ const char* rewardIcon(data::DailyMissionRewardKind kind)
 } // namespace
 
 DailyAchievmentSlot::DailyAchievmentSlot(const records::dailyMissionEntry& mission)
-    : GoalRow({.textRight = 205, .barLeft = -262, .barWidth = 382, .figuresMiddle = 168}),
+    : GoalRow({.starsRight = 211.5f,
+               .descriptionRight = 200,
+               .barLeft = -270,
+               .barWidth = 390,
+               .figuresMiddle = 180,
+               .fill = {250, 138, 0}}),
       icon_(kit::place(*this, create<Sprite>(), kIconPosition))
 {
     setParams(mission);

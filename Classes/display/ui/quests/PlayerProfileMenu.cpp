@@ -20,7 +20,8 @@ using gameplay::WorldState;
 constexpr Size kSize{786, 613};
 constexpr Vec2 kAvatarPosition{kSize.width / 2, 508};
 constexpr Rect kListArea{43, 47, 700, 385};
-constexpr kit::Grid kRows{.first = {368, 72}, .pitch = {0, 140}, .rowHeight = 141};
+constexpr kit::Grid kRows{.first = {368, 70}, .pitch = {0, 140}, .rowHeight = 150};
+// In the corner below the list, clear of the claim buttons of the rows.
 constexpr Vec2 kHintPosition{28, 30};
 constexpr float kHintedRowHeight = 300;
 constexpr Vec2 kRenameCorner{10, kSize.height - 10};
@@ -86,6 +87,7 @@ void PlayerProfileMenu::buildRenameButton()
 {
     Button* button = kit::button(*this, "ui/secondary_storage_button.png", kRenameCorner, askToRename, kit::kTopLeft);
     button->setName("rename_button");
+    // Our rainbow picture is wide: the word, the price and the picture stand side by side so that none covers another.
     constexpr kit::TextStyle kStyle = kit::plain(21, {19, 17, 5});
     kit::fitWidth(*kit::label(*button, kit::text("edit_name_button_labels"), kStyle, {45, 21}), 68);
     kit::fitWidth(*kit::label(*button, std::to_string(renamePrice()), kStyle.colored({132, 42, 0}), {98, 20}), 24);

@@ -32,11 +32,13 @@ enum Tab
 
 constexpr float kHelpLabelWidth = 43;
 constexpr float kBodyTop = -145;
+// Our tab plates carry corner ornaments: the tabs are wider than the titles need, and the titles of the tabs behind
+// are dark enough to read on the receded plates.
 constexpr kit::TabStrip::Layout kTabLayout{.top = -105,
                                            .bodyTop = kBodyTop,
                                            .width = 122,
                                            .fontSize = 22,
-                                           .selectedColor = {63, 52, 23},
+                                           .selectedColor = {95, 94, 81},
                                            .otherColor = {110, 90, 58}};
 constexpr Rect kListArea{50, -464, 530, 291};
 /// Even a short list is a little taller than its view, so that it bounces.
