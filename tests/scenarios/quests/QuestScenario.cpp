@@ -169,8 +169,20 @@ TEST_F(QuestScenario, ClosedTabsSayWhy)
     start();
     openBoard();
     EventRecorder<messages::ShowOnScreenTextMessage> flashes;
-    for (const char* tab : {"quest_global_title", "quest_clan_title", "quest_daily_title"})
-        tapAndWait(tab, 0.3);
+    const engine::Rect board = stage.find("quest_menu")->cascadeBox();
+    for (const char* tab : {"quest_global_title", "quest_clan_title", "quest_daily_title"}) {
+        player.tap(tab);
+        // The answer rises as it fades, over the board and never beyond it.
+        for (int step = 0; step < 4; ++step) {
+            const engine::Rect text = stage.find("on_screen_text")->cascadeBox();
+            EXPECT_GE(text.x, board.x) << tab << " at step " << step;
+            EXPECT_LE(text.maxX(), board.maxX()) << tab << " at step " << step;
+            EXPECT_LE(text.maxY(), board.maxY()) << tab << " at step " << step;
+            if (step == 1 && tab == std::string("quest_clan_title"))
+                stage.snap("quests/clan-tab-refused");
+            wait(0.3);
+        }
+    }
     stage.snap("quests/tab-refused");
 
     ASSERT_EQ(flashes.count(), 3);

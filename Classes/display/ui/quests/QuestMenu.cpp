@@ -8,6 +8,7 @@
 #include "core/events/QuestStateEvents.h"
 #include "core/events/ResourceEvents.h"
 #include "data/GameData.h"
+#include "display/ui/kit/FloatingText.h"
 #include "display/ui/kit/Frame.h"
 #include "display/ui/kit/Lists.h"
 #include "display/ui/kit/TabStrip.h"
@@ -135,6 +136,15 @@ void QuestMenu::setActiveTab(int tab)
         clanTab_->fetchClan();
 }
 
+// The outer tabs lie near the board's edges: a long answer is moved in so that it stays on the board.
+Vec2 QuestMenu::onBoard(const std::string& raw, Vec2 point) const
+{
+    constexpr float kBorder = 20;
+    const Rect board = background()->cascadeBox();
+    const float halfWidth = std::min(kit::flashSize(raw).width / 2 + kBorder, board.width / 2);
+    return {std::clamp(point.x, board.x + halfWidth, board.maxX() - halfWidth), point.y};
+}
+
 bool QuestMenu::mayEnterTab(int tab) const
 {
     const WorldState& world = WorldState::getInstance();
@@ -147,7 +157,7 @@ bool QuestMenu::mayEnterTab(int tab) const
         refusal = kit::rawText("clan_quest_unavailable");
 
     if (!refusal.empty())
-        kit::flash(refusal, kit::centreOf(tabs_->tab(tab - CURRENT)));
+        kit::flash(refusal, onBoard(refusal, kit::centreOf(tabs_->tab(tab - CURRENT))));
     return refusal.empty();
 }
 
