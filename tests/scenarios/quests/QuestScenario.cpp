@@ -301,6 +301,21 @@ TEST_F(QuestScenario, ALongDailyQuestTakesTwoRowsFromTheRight)
     EXPECT_LT(placeOf("fruit_apple").y, placeOf("crop_sugarcane").y);
 }
 
+TEST_F(QuestScenario, TheDailyTabSaysTheQuestIsDoneUntilAnOpenOneArrives)
+{
+    startStocked(R"("level":10)");
+    openBoard();
+    holdAnswerTo("get_daily_quest");
+    tapAndWait("quest_daily_title", 0.2);
+    ASSERT_EQ(world().getCurrentDailyQuest().state, records::DailyQuestState::NONE);
+    EXPECT_TRUE(reads(kit::text("daily_quest_done")));
+    EXPECT_FALSE(sees("daily_quest_submit_button"));
+
+    EXPECT_TRUE(waitFor([&] { return world().getCurrentDailyQuest().state == records::DailyQuestState::OPEN; }));
+    settle();
+    EXPECT_FALSE(reads(kit::text("daily_quest_done")));
+}
+
 TEST_F(QuestScenario, AnExpiredDailyQuestIsNotSubmittedButReplaced)
 {
     startStocked(R"("level":10)");

@@ -29,7 +29,7 @@ constexpr QuestCard::Layout kCardLayout{
     .rewardTextRight = -120,
     .rewardOutline = {62, 59, 42}};
 constexpr Vec2 kStoryIconPosition{237, 31};
-constexpr Vec2 kDiscardPosition{243, 30};
+constexpr Vec2 kDiscardPosition{248, 34};
 constexpr Vec2 kSkipPosition{215, 0};
 constexpr float kPauseTextWidth = 356; ///< between the hourglass and the skip button
 
