@@ -43,7 +43,8 @@ bool SpecialOfferPopup::init()
 {
     auto* frame = add<kit::Frame>(kFrameSize);
     frame->addBody({449, 245}, -10);
-    frame->addHighlight({460, 121}, 51)->setPositionY(0);
+    NineSlice* highlight = frame->addHighlight({460, 121}, 51);
+    highlight->setPositionY(-highlight->size().height / 2); // along the very top
     frame->addPanel({425, 218}, -23)->setName("bg");
     frame->addTitle("special_offer_title", kTitleY);
     frame->addCloseButton([this] { closeMenu(); }, kCloseCorner)->setAnchor(kit::kTopRight);
