@@ -34,7 +34,7 @@ bool MarketSlot::init()
     countLabel_ = kit::label(*parts_, "", kNumberStyle, {25, 30});
     priceHolder_ = kit::group(*parts_, {0, kPriceY});
     coinIcon_ = kit::sprite(*priceHolder_, "ui/coin_icon_shop.png", {0, 1}, kit::kRight);
-    coinIcon_->setScale(0.7f);
+    coinIcon_->setScale(0.7f); // at full size it runs into the tile's edge and over the product
     priceLabel_ = kit::label(*priceHolder_, "", kNumberStyle, {}, kit::kLeft);
     statusLabel_ = kit::label(*parts_, "", kit::outlined(18));
     buySlotPicture_ = kit::sprite(*parts_, "ui/rainbow_upgrade.png", {0, kBuySlotPictureY});
