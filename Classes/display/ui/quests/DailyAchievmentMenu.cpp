@@ -15,7 +15,7 @@ namespace {
 
 constexpr Rect kListArea{43, 67, 700, 385};
 constexpr kit::Grid kRows{.first = {368, 70}, .pitch = {0, 130}};
-// Higher than the plate's own numbers would put it, which would lay it over the corner of the body below.
+// High enough to stay clear of the corner of the body below.
 constexpr Vec2 kTimerCorner{35, 482};
 constexpr const char* kCountdown = "countdown";
 

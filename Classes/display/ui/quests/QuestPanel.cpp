@@ -19,7 +19,7 @@ constexpr QuestCard::Layout kCardLayout{.items = {.pitch = {-80, 80},
                                         .rewardIconY = 17,
                                         .rewardOutline = {73, 68, 40}};
 constexpr float kNoticeWidth = 500;
-// Further in and up than the bar's own numbers would put it, which would lay it over the border of the inner plate.
+// Far enough in and up to stay clear of the inner plate's border.
 constexpr Vec2 kTimerPosition{130, -433};
 constexpr Vec2 kTimePlace{80, 20}; ///< from the bar's bottom-left corner
 constexpr Vec2 kTimerTitleOffset{0, 30};
