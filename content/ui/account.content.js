@@ -36,7 +36,8 @@ const loudspeaker = [
   path('M20-16Q32 0 20 16M34-32Q56 0 34 32', stroke(gold.base, 9)),
 ];
 
-const sliderBar = svg(320, 24, [plate(320, 24, wood, 12, 2), place(5, 5, barFill(310, 13, turquoise, 6.5))]);
+// The groove is empty; the settings fill it up to the knob.
+const sliderBar = svg(320, 24, [plate(320, 24, wood, 12, 2), place(5, 5, well(310, 14, paints.walnut, 7))]);
 
 const camera = [rect(-14, -14, 28, 28, stroke(WHITE, 3.6), 8), circle(0, 0, 6.5, stroke(WHITE, 3.6)), circle(8, -8, 2, WHITE)];
 const paperPlane = [path('M-17 0L14-13L9 14L0 7L-5 12L-6 4z', stroke(WHITE, 2, WHITE)), path('M-5 4L7-6L-1 7L-4 10z', blue.base)];
@@ -84,6 +85,7 @@ export default function (pack) {
     setting_menu_settings_icon: icon(cog, 42),
     setting_menu_sounds_icon: icon(loudspeaker, 42),
     setting_menu_sound_slider_bar: sliderBar,
+    setting_menu_sound_slider_fill: boxed(barFill, 24, 13, turquoise, 6.5),
     setting_menu_sound_slider_knob: centred(48, 48, [medallion(22, red), tileStar(0, -1, 8, gold.light)]),
     setting_instagram: link(palette.plum, camera),
     setting_telegram: link(blue, paperPlane),

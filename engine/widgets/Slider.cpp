@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Slider::Slider(const Picture& bar, const Picture& knob) : Sprite(&bar), knob_(add<Sprite>(&knob))
+Slider::Slider(const Picture& bar, const Picture& knob) : Sprite(&bar), knob_(addChild(create<Sprite>(&knob), kKnobZ))
 {
     setCascadeColor(true);
     setCascadeOpacity(true);

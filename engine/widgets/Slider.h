@@ -4,10 +4,13 @@
 
 namespace engine {
 
-/// A bar with a knob that the finger sets to a whole percentage. It has the bar's size.
+/// A bar with a knob that the finger sets to a whole percentage. It has the bar's size. Children added to it stand
+/// behind the knob.
 class Slider : public Sprite
 {
 public:
+    static constexpr int kKnobZ = 1;
+
     Slider(const Picture& bar, const Picture& knob);
 
     /// Null, with a log line, when a picture is missing.

@@ -79,6 +79,13 @@ protected:
     }
 
     int percentOf(const char* slider) const { return dynamic_cast<engine::Slider&>(topmost(slider)).percent(); }
+    /// How much of the slider's groove is filled, as the player sees it.
+    double filledOf(const std::string& slider) const
+    {
+        const engine::Node& bar = topmost(slider.c_str());
+        const engine::Node& fill = *bar.findByName(slider + "_fill");
+        return (fill.cascadeBox().maxX() - bar.toWorld({0, 0}).x) / bar.size().width;
+    }
 
     void waitForAnotherFarmThan(std::int64_t formerPlayer)
     {
@@ -299,6 +306,9 @@ TEST_F(AccountScenario, VolumesAndTheReminderSwitchAreKeptForTheNextRun)
         player.drag("music", {Vec2(music.x - 50, music.centre().y)});
         player.tap("effects");
         EXPECT_EQ(core::SoundManager::getInstance().getMusicVolumePercent(), 0);
+        // Each groove fills up to its knob.
+        EXPECT_LT(filledOf("music"), 0.08) << "no more than the knob covers";
+        EXPECT_NEAR(filledOf("effects"), 0.5, 0.05);
         stage.snap("account/settings-sound");
 
         closePopup();
@@ -318,6 +328,7 @@ TEST_F(AccountScenario, VolumesAndTheReminderSwitchAreKeptForTheNextRun)
     player.tap("next_page");
     EXPECT_EQ(percentOf("music"), 0);
     EXPECT_NEAR(percentOf("effects"), 50, 5);
+    EXPECT_NEAR(filledOf("effects"), 0.5, 0.05);
 }
 
 TEST_F(AccountScenario, TheCommunityPageLeadsOnlyWhereAnAddressIsSet)

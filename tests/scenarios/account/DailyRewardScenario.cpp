@@ -1,6 +1,7 @@
 #include "display/ui/account/DailyChainReward.h"
 #include "display/ui/account/DailyLoginReward.h"
 #include "display/ui/kit/Gauges.h"
+#include "display/ui/kit/Text.h"
 #include "support/GameScenario.h"
 
 namespace {
@@ -59,9 +60,22 @@ TEST_F(DailyRewardScenario, TheCalendarTurnsDailyAndAMissedDayBreaksTheChain)
     startOn(R"("day":1,"chainDay":1,"chainClaimed":0)");
     EXPECT_EQ(chain(), (Chain{{1, CLAIMABLE}, {2, LOCKED}}));
     stage.snap("account/daily-first-day");
+    // The calendar counts "1 day", the chain names "day 1".
+    const auto dayUnder = [&](const char* cells) {
+        return dynamic_cast<const engine::Label&>(*stage.find(cells)->findByName("day")).text();
+    };
+    EXPECT_EQ(dayUnder("daily_login_popup"), "1 " + ui::kit::text("day"));
+    EXPECT_EQ(dayUnder("chain_reward"), ui::kit::text("day") + " 1");
     const auto before = wealth();
     player.tapTwice("chain_reward");
     EXPECT_EQ(world().getCoin(), before[0] + 40);
+    // The claimed cover swells beyond the cell for a second and a half.
+    const engine::Node& cover = *stage.find("chain_reward")->findByName("check_mark")->parent();
+    const float early = cover.scaleX();
+    wait(0.5);
+    EXPECT_NEAR(cover.scaleX() - early, 0.5, 0.05) << "it grows by one a second";
+    wait(1.1);
+    EXPECT_FLOAT_EQ(cover.scaleX(), 1.5f);
     pressTheButton();
     EXPECT_FALSE(isOpen());
 

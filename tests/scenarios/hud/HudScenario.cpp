@@ -93,8 +93,16 @@ TEST_F(HudScenario, DailyMissionsStayShutBelowLevelFive)
     player.tap("daily_mission_button");
     EXPECT_EQ(reads("daily_mission_badge"), "hidden");
     EXPECT_EQ(reads("on_screen_text"), kit::text("daily_mission_is_not_unlocked", 5));
-    stage.snap("hud/missions-locked");
-    wait(2.1);
+    // It rises for a second: the badges and buttons down the left edge and the profile bar never cover it.
+    for (int step = 0; step < 4; ++step) {
+        const engine::Rect text = stage.find("on_screen_text")->cascadeBox();
+        for (const char* control : {"specialty_menu_button", "profile_button", "daily_mission_button"})
+            EXPECT_FALSE(text.intersects(stage.find(control)->cascadeBox())) << control << " at step " << step;
+        if (step == 2)
+            stage.snap("hud/missions-locked");
+        wait(0.3);
+    }
+    wait(1.2);
     EXPECT_FALSE(sees("on_screen_text"));
 }
 

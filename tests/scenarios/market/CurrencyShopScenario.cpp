@@ -83,6 +83,14 @@ TEST_F(CurrencyShopScenario, RainbowIsGrantedOnlyForAProvedPurchase)
     stage.snap("shops/purchase-done");
     EXPECT_EQ(status(), kit::text("purchase_success"));
     EXPECT_EQ(world().getRainbow(), before + package.rainbowCount);
+
+    // The finished overlay lies over the whole screen: the first tap, wherever it lands, only dismisses it.
+    const engine::Node& close = *stage.shown<RainbowShopMenu>().at(0)->findByName("close_button");
+    player.tap(close);
+    EXPECT_EQ(status(), "");
+    EXPECT_EQ(stage.shown<RainbowShopMenu>().size(), 1u);
+    player.tap(close);
+    EXPECT_TRUE(stage.shown<RainbowShopMenu>().empty());
 }
 
 TEST_F(CurrencyShopScenario, TheRainbowShopFillsOnceHoweverItsPackagesCome)

@@ -169,8 +169,20 @@ TEST_F(QuestScenario, ClosedTabsSayWhy)
     start();
     openBoard();
     EventRecorder<messages::ShowOnScreenTextMessage> flashes;
-    for (const char* tab : {"quest_global_title", "quest_clan_title", "quest_daily_title"})
-        tapAndWait(tab, 0.3);
+    const engine::Rect board = stage.find("quest_menu")->cascadeBox();
+    for (const char* tab : {"quest_global_title", "quest_clan_title", "quest_daily_title"}) {
+        player.tap(tab);
+        // The answer rises as it fades, over the board and never beyond it.
+        for (int step = 0; step < 4; ++step) {
+            const engine::Rect text = stage.find("on_screen_text")->cascadeBox();
+            EXPECT_GE(text.x, board.x) << tab << " at step " << step;
+            EXPECT_LE(text.maxX(), board.maxX()) << tab << " at step " << step;
+            EXPECT_LE(text.maxY(), board.maxY()) << tab << " at step " << step;
+            if (step == 1 && tab == std::string("quest_clan_title"))
+                stage.snap("quests/clan-tab-refused");
+            wait(0.3);
+        }
+    }
     stage.snap("quests/tab-refused");
 
     ASSERT_EQ(flashes.count(), 3);
@@ -289,6 +301,21 @@ TEST_F(QuestScenario, ALongDailyQuestTakesTwoRowsFromTheRight)
     EXPECT_LT(placeOf("fruit_apple").y, placeOf("crop_sugarcane").y);
 }
 
+TEST_F(QuestScenario, TheDailyTabSaysTheQuestIsDoneUntilAnOpenOneArrives)
+{
+    startStocked(R"("level":10)");
+    openBoard();
+    holdAnswerTo("get_daily_quest");
+    tapAndWait("quest_daily_title", 0.2);
+    ASSERT_EQ(world().getCurrentDailyQuest().state, records::DailyQuestState::NONE);
+    EXPECT_TRUE(reads(kit::text("daily_quest_done")));
+    EXPECT_FALSE(sees("daily_quest_submit_button"));
+
+    EXPECT_TRUE(waitFor([&] { return world().getCurrentDailyQuest().state == records::DailyQuestState::OPEN; }));
+    settle();
+    EXPECT_FALSE(reads(kit::text("daily_quest_done")));
+}
+
 TEST_F(QuestScenario, AnExpiredDailyQuestIsNotSubmittedButReplaced)
 {
     startStocked(R"("level":10)");
@@ -353,7 +380,7 @@ TEST_F(QuestScenario, AMemberCannotStartTheClanQuestAndLosesItsTabWithTheClan)
     const auto leader = addPlayer("young", R"({"clan":{"name":"دشت لاله"}})");
     startStocked(R"("level":10, "clan":{"id":)" + std::to_string(leader.clanId) + "}");
     openClanTab();
-    EXPECT_TRUE(reads(kit::text("clan_quest_menu_not_started_bottom_title")));
+    EXPECT_TRUE(reads(kit::text("clan_quest_menu_not_participated_bottom_title")));
     EXPECT_FALSE(sees("clan_quest_tab_start_button"));
     stage.snap("quests/clan-not-started");
 

@@ -13,7 +13,7 @@ constexpr kit::TextStyle kCaption = kit::plain(21);
 Node* wideButton(Node& parent, const std::string& caption, Vec2 position)
 {
     NineSlice* button = kit::plate(parent, "ui/green_wide_button.png", kWideButton, position);
-    kit::caption(*button, caption, kCaption);
+    kit::caption(*button, caption, kCaption, {0, -5});
     return button;
 }
 

@@ -10,9 +10,12 @@ constexpr float kEmailButtonY = -30;
 } // namespace
 
 CodePopup::CodePopup()
-    : AccountPopup(
-          "enter_your_code",
-          {.height = 350, .titleY = 95, .entryY = 50, .outcomeY = 15, .confirmY = -90, .confirmKind = ButtonKind::WIDE})
+    : AccountPopup("enter_your_code", {.height = 350,
+                                       .titleY = 90,
+                                       .entryY = 50,
+                                       .outcomeY = -125,
+                                       .confirmY = -90,
+                                       .confirmKind = ButtonKind::WIDE})
 {
     setName("code_popup");
     setPosition(kit::screenCentre());

@@ -27,7 +27,8 @@ DailyChainPopup::DailyChainPopup()
 {
     Sprite* header = kit::sprite(*back_, "ui/daily_chain_header.png", {kSize.width / 2, kSize.height - 10});
     kit::caption(*header, kit::text("daily_chain_title"), kit::outlined(27, 1).withShadow(colors::kBlack), {0, 10});
-    kit::caption(*back_, kit::text("daily_chain_description"), kit::plain(18), {0, 65});
+    kit::caption(*back_, kit::text("daily_chain_description"), kit::outlined(20, 1).withShadow(colors::kBlack, {0, -1}),
+                 {0, 65});
     setItems();
     if (current_)
         addProgressBar(current_->day());
@@ -70,13 +71,13 @@ DailyChainReward* DailyChainPopup::addCell(int slot, const std::pair<const int, 
                                            reward_state_chain state)
 {
     auto* cell = back_->add<DailyChainReward>(entry.second, entry.first, state);
-    cell->setPosition({120 * slot + 51, kSize.height - 64});
+    cell->setPosition({120 * slot + 51, kSize.height - 60});
     return cell;
 }
 
 void DailyChainPopup::addProgressBar(int targetDay)
 {
-    NineSlice* bar = kit::plate(*back_, "ui/daily_login_progress_bar_back.png", kBarSize, {kSize.width / 2 - 15, 36});
+    NineSlice* bar = kit::plate(*back_, "ui/daily_login_progress_bar_back.png", kBarSize, {kSize.width / 2 - 15, 40});
     const float middle = kBarSize.height / 2;
     auto* fill = bar->add<kit::FillBar>("ui/daily_login_progress_bar_fill.png", kBarSize);
     fill->setName("chain_fill");

@@ -10,6 +10,8 @@ namespace {
 using enum reward_state_chain;
 
 constexpr const char* kClaimed = "ui/daily_chain_back_claimed.png";
+constexpr float kVeilSeconds = 1.5f;
+constexpr float kVeilScale = 1.5f;
 constexpr kit::TextStyle kAmount = kit::outlined(20, 1).withShadow(colors::kBlack, {0, -1});
 
 const char* backOf(reward_state_chain state)
@@ -29,8 +31,10 @@ DailyChainReward::DailyChainReward(const data::DailyLoginReward& reward, int day
     button_ = kit::button(
         *this, backOf(state), {}, [this] { claim(); }, kit::kTopLeft);
     button_->setEnabled(state == CLAIMABLE);
-    picture_ = reward_cell::addDayAndPicture(*button_, day, reward.type);
-    reward_cell::addAmount(*button_, reward.count, state == CLAIMABLE ? kAmount.colored(colors::kGreen) : kAmount, 15);
+    picture_ = reward_cell::addDayAndPicture(*button_, day, reward_cell::DayWording::WORD_FIRST, reward.type);
+    const bool isCurrent = state == CLAIMABLE || state == IN_PROGRESS;
+    reward_cell::addAmount(*button_, reward.count, state == CLAIMABLE ? kAmount.colored(colors::kGreen) : kAmount,
+                           isCurrent ? 15 : 10);
     if (state == CLAIMED)
         reward_cell::addCheckedVeil(*button_, kClaimed);
     if (state == CLAIMABLE)
@@ -50,7 +54,7 @@ void DailyChainReward::claim()
     button_->setTouchEnabled(false);
     Sprite* veil = reward_cell::addCheckedVeil(*button_, kClaimed);
     veil->setScale(0);
-    veil->runAction(act::scaleTo(1.5f, 1));
+    veil->runAction(act::scaleTo(kVeilSeconds, kVeilScale));
     gameplay::Gameplay::getInstance().claimDailyChainReward();
 }
 

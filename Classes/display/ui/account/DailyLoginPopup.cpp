@@ -15,7 +15,7 @@ namespace {
 using gameplay::WorldState;
 
 constexpr Size kCalendarSize{860, 327};
-constexpr float kCalendarY = 210;
+constexpr float kCalendarY = 220;
 constexpr float kChainY = 520;
 constexpr int kDaysShown = 30;
 constexpr int kColumns = 11;

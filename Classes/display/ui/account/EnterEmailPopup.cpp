@@ -7,14 +7,15 @@ namespace verdalune::display::ui {
 
 EnterEmailPopup::EnterEmailPopup()
     : EmailPopup({.height = 250,
-                  .titleY = 60,
-                  .entryY = 20,
-                  .outcomeY = -16,
+                  .titleY = 50,
+                  .entryY = 10,
+                  // between the field and the explanation, which it would otherwise cover
+                  .outcomeY = -18,
                   .confirmY = -110,
                   .confirmKind = ButtonKind::SMALL},
                  "repetitive_email")
 {
-    kit::label(*this, kit::text("enter_email_text"), kit::plain(18), {0, -48});
+    kit::label(*this, kit::text("enter_email_text"), kit::plain(18), {0, -40});
 }
 
 void EnterEmailPopup::requestCode(const std::string& address, std::function<void()> onSent,

@@ -6,10 +6,10 @@ namespace verdalune::display::ui {
 
 EnterMigrationEmail::EnterMigrationEmail()
     : EmailPopup({.height = 250,
-                  .titleY = 60,
-                  .entryY = 22,
-                  .outcomeY = -10,
-                  .confirmY = -54,
+                  .titleY = 50,
+                  .entryY = 10,
+                  .outcomeY = -35,
+                  .confirmY = -80,
                   .confirmKind = ButtonKind::WIDE},
                  "email_not_verified")
 {

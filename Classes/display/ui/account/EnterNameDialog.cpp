@@ -10,8 +10,8 @@ namespace verdalune::display::ui {
 EnterNameDialog::EnterNameDialog()
     : AccountPopup("choose_a_name", {.height = 250,
                                      .titleY = 50,
-                                     .entryY = 0,
-                                     .outcomeY = -42,
+                                     .entryY = -10,
+                                     .outcomeY = 20,
                                      .confirmY = -110,
                                      .confirmKind = ButtonKind::SMALL})
 {

@@ -8,14 +8,14 @@
 namespace verdalune::display::ui {
 namespace {
 
-constexpr Vec2 kButtonPosition{0, -45};
+constexpr Vec2 kButtonPosition{0, -50};
 constexpr Color kCaptionColor{113, 255, 157};
 
 } // namespace
 
 bool ForceUpdatePopup::init()
 {
-    build("force_update_text", /*lineBytes=*/70, /*y=*/32);
+    build("force_update_text", /*lineBytes=*/70, /*y=*/38);
     Sprite* button = kit::sprite(*this, "ui/yes_btn.png", kButtonPosition);
     button->setName("update_button");
     kit::fitWidth(*kit::caption(*button, kit::text("update"), kit::plain(22, kCaptionColor)),

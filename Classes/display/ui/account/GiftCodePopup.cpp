@@ -20,13 +20,15 @@ GiftCodePopup::GiftCodePopup()
     setName("gift_code_popup");
     kit::Frame* frame = addEntryFrame(*this, 250);
     setBackground(frame);
-    frame->addCloseButton([this] { closeMenu(); });
+    const Rect area = frame->area();
+    frame->addCloseButton([this] { closeMenu(); }, Vec2(area.x + 460, area.maxY() - 30));
 
-    kit::label(*this, kit::text("gift_code_text"), kEntryTitle, {0, 55});
-    entry_ = addTextEntry(*this, {0, 5});
-    error_ = kit::label(*this, {}, kEntryError, {0, -38});
+    const Vec2 middle = frame->panel()->boundingBox().centre();
+    kit::label(*this, kit::text("gift_code_text"), kit::plain(20), middle + Vec2(0, 70));
+    entry_ = addTextEntry(*this, middle);
+    error_ = kit::label(*this, {}, kit::plain(14, kEntryError.color), middle - Vec2(0, 60));
     error_->setName("error");
-    Button* button = kit::button(*this, "ui/Invitation_Button.png", {0, -100}, [this] { sendCode(); });
+    Button* button = kit::button(*this, "ui/Invitation_Button.png", middle - Vec2(0, 100), [this] { sendCode(); });
     button->setName("get_gift");
     kit::caption(*button, kit::text("get_gift"), kit::plain(20));
 

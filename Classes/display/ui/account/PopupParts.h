@@ -9,8 +9,8 @@ namespace verdalune::display::ui {
 /// Anything shorter is not sent.
 constexpr std::size_t kShortestEntry = 2;
 
-constexpr kit::TextStyle kEntryTitle = kit::plain(22, {132, 42, 0});
-constexpr kit::TextStyle kEntryError = kit::plain(18, {200, 20, 20});
+constexpr kit::TextStyle kEntryTitle = kit::outlined(22);
+constexpr kit::TextStyle kEntryError = kit::plain(18, {230, 20, 20}).withOutline(colors::kBlack, 1);
 
 /// The frame of a popup whose origin is the middle of the screen. A shade sets it off from the menu it opens over.
 inline kit::Frame* addEntryFrame(Node& popup, float height)

@@ -30,8 +30,11 @@ RateUsDialog::RateUsDialog()
     addAnswer("ui/green_wide_button.png", "rete_us_ok", -20, [this] { rate(); });
     addAnswer("ui/red_wide_button.png", "rete_us_no", -80, [this] { removeFromParent(); });
     kit::sprite(*this, "ui/tesmira_rate_us_menu.png", {area.x - kHostessOverhang, 0}, kit::kLeft);
-    kit::sprite(*this, "ui/rate_us_stars.png", {kContentX, area.maxY() - 15}, kit::kTop);
-    kit::fitWidth(*kit::label(*this, kit::text("rete_us_message"), kit::plain(kFontSize), {kContentX, 58}), 430);
+    kit::sprite(*this, "ui/rate_us_stars.png", {kContentX, area.maxY()}, kit::kTop);
+    constexpr float kMessageDepth = 100;
+    kit::fitWidth(*kit::label(*this, kit::text("rete_us_message"), kit::plain(kFontSize),
+                              {kContentX, area.maxY() - kMessageDepth}, kit::kTop),
+                  430);
 
     kit::centreOnScreen(*this);
 

@@ -4,17 +4,20 @@
 
 namespace verdalune::display::ui::reward_cell {
 
-Sprite* addDayAndPicture(Node& back, int day, data::DAILY_REWARD_TYPE type)
+Sprite* addDayAndPicture(Node& back, int day, DayWording wording, data::DAILY_REWARD_TYPE type)
 {
     const Vec2 middle = kit::middleOf(back);
-    kit::label(back, std::to_string(day) + " " + kit::text("day"), kit::plain(18), {middle.x, -10});
+    const std::string number = std::to_string(day);
+    const std::string word = kit::text("day");
+    const std::string text = wording == DayWording::NUMBER_FIRST ? number + " " + word : word + " " + number;
+    kit::label(back, text, kit::plain(18), {middle.x, -10})->setName("day");
     // Daily rewards and gifts number their currencies alike.
     return kit::sprite(back, kit::lookOfGift(static_cast<records::DAILY_QUEST_GIFT_TYPE>(type)).picture, middle);
 }
 
 void addAmount(Node& back, int amount, const kit::TextStyle& style, float y)
 {
-    kit::label(back, std::to_string(amount), style, {7, y}, kit::kLeft);
+    kit::label(back, std::to_string(amount), style, {10, y}, kit::kLeft);
 }
 
 Sprite* addCheckedVeil(Node& back, const std::string& veilPicture)

@@ -47,7 +47,8 @@ SettingMenu::SettingMenu()
     panel->setName("bg");
     pageRoot_ = panel->add<Node>();
     pageRoot_->setPosition(kit::middleOf(*panel));
-    frame->addTitle("setting_menu_title", -30);
+    Label* title = frame->addTitle("setting_menu_title", -40);
+    title->setPositionY(title->parent()->size().height / 2 + 15);
     frame->addCloseButton([this] { closeMenu(); }, Vec2(688, -30));
     leftArrow_ = addArrow(*frame, -1);
     rightArrow_ = addArrow(*frame, 1);

@@ -11,6 +11,7 @@
 #include "display/ui/account/CreditsScene.h"
 #include "display/ui/account/EnterCodePopup.h"
 #include "display/ui/account/SettingMenu.h"
+#include "display/ui/kit/Gauges.h"
 #include "display/ui/kit/Text.h"
 #include "display/ui/quests/GiftBox.h"
 #include "engine/storage/KeyValueStore.h"
@@ -29,10 +30,10 @@ constexpr const char* kClientVersion = "0.96";
 constexpr const char* kNotificationsOff = "local_notification_off";
 constexpr const char* kGreenBar = "ui/settings_menu_green_bar.png";
 constexpr Color kInk{60, 53, 24};
-constexpr Color kBrown{132, 42, 0};
-constexpr float kColumns[] = {-210, 0, 210};
+constexpr float kColumns[] = {-214, -4, 206};
 constexpr float kUpperRow = 13;
-constexpr float kLowerRow = -85;
+constexpr float kLowerRow = -93;
+constexpr float kCaptionToButton = 33;
 constexpr float kLogPauseSeconds = 5;
 // The reward for a verified address waits behind the popup that earned it.
 constexpr int kPopupZ = 1;
@@ -52,9 +53,11 @@ Button* addButton(Node& page, const std::string& name, const std::string& pictur
 
 void addProfileLine(Node& page, const std::string& headingId, const std::string& value, float y)
 {
-    constexpr kit::TextStyle kStyle = kit::plain(26, kInk);
+    constexpr kit::TextStyle kStyle =
+        kit::plain(30, {252, 248, 210}).withOutline(colors::kBlack, 1).withShadow(colors::kBlack);
+    // Read from the right: the heading, then what it names.
     kit::label(page, kit::shaped(kit::rawText(headingId) + ":"), kStyle, {25, y}, kit::kLeft);
-    Node* label = kit::playerLabel(page, value, kStyle.colored(kBrown), {5, y}, kit::kRight);
+    Node* label = kit::playerLabel(page, value, kStyle, {5, y}, kit::kRight);
     label->setName(headingId);
     kit::fitWidth(*label, 300);
 }
@@ -64,7 +67,7 @@ Button* addOption(Node& page, const std::string& headingId, const std::string& c
                   const Action& action, const char* picture = kGreenBar)
 {
     kit::label(page, kit::text(headingId), kit::plain(18, kInk), position);
-    Button* button = addButton(page, captionId, picture, position - Vec2(0, 37), action);
+    Button* button = addButton(page, captionId, picture, position - Vec2(0, kCaptionToButton), action);
     kit::caption(*button, kit::text(captionId), kit::plain(18));
     return button;
 }
@@ -102,20 +105,30 @@ void addVolume(Node& page, const std::string& captionId, const char* storedAs, f
     if (!slider)
         return;
     kit::place(page, slider, {50, y})->setName(captionId);
+    // The groove fills up to the knob, which stands in front of the fill.
+    constexpr float kGrooveInset = 5;
+    constexpr float kFillHeight = 13;
+    const Size fillSize{slider->size().width - 2 * kGrooveInset, kFillHeight};
+    auto* fill =
+        kit::place(*slider, create<kit::FillBar>("ui/setting_menu_sound_slider_fill.png", fillSize, kFillHeight),
+                   {kGrooveInset, slider->size().height / 2}, kit::kLeft);
+    fill->setName(captionId + "_fill");
     slider->setPercent(static_cast<int>(std::lround(volume * 100)));
-    slider->onChange([storedAs, setVolume](int percent) {
+    fill->setShare(static_cast<float>(slider->percent()) / 100);
+    slider->onChange([storedAs, setVolume, fill](int percent) {
         const float changed = static_cast<float>(percent) / 100;
+        fill->setShare(changed);
         (core::SoundManager::getInstance().*setVolume)(changed);
         KeyValueStore::instance().setFloat(storedAs, changed);
     });
-    kit::label(page, kit::text(captionId), kit::plain(25, kInk), {10 - slider->size().width / 2, y}, kit::kRight);
+    kit::label(page, kit::text(captionId), kit::title(25), {10 - slider->size().width / 2, y}, kit::kRight);
 }
 
 // The community page
 
 void addBar(Node& page, const std::string& captionId, float x, const Action& action)
 {
-    Button* button = addButton(page, captionId, kGreenBar, {x, 70}, action);
+    Button* button = addButton(page, captionId, kGreenBar, {x, 30}, action);
     kit::caption(*button, kit::text(captionId), kit::plain(18, {11, 116, 31}));
 }
 
@@ -139,12 +152,12 @@ void writeToSupport()
 /// All but invisible: support tells a player where to tap.
 void addLogButton(Node& page)
 {
-    Button* button = kit::button(page, kGreenBar, {0, 10}, {});
+    Button* button = kit::button(page, kGreenBar, {-4, -40}, {});
     button->setName("log_button");
     button->setOpacity(10);
     button->onClick([button] {
         dispatchEvent(core::events::debug_messages::SEND_NET_LOG_TO_DROPBOX{});
-        kit::flash(kit::rawText("debug_log_sent"), kit::screenCentre());
+        kit::flash(kit::rawText("debug_log_sent"), {480, 320});
         button->setEnabled(false);
         button->runAction(act::after(kLogPauseSeconds, [button] { button->setEnabled(true); }));
     });
@@ -152,11 +165,13 @@ void addLogButton(Node& page)
 
 void addVersionLine(Node& page)
 {
-    kit::TextStyle style = kit::plain(16, kInk);
+    constexpr float kAboveBottom = 20;
+    kit::TextStyle style = kit::outlined(18);
     style.font = "fonts/Consolas.ttf";
     const std::string line = utils::StringUtils::stringFormat(
         "CLIENT VERSION: %s  MIN SERVER VERSION: %s ", kClientVersion, data::GameData::getInstance().getApiVersion());
-    kit::label(page, line, style, {0, -140});
+    const float bottom = -page.parent()->size().height / 2;
+    kit::label(page, line, style, {0, bottom + kAboveBottom}, kit::kBottom);
 }
 
 } // namespace
@@ -164,8 +179,8 @@ void addVersionLine(Node& page)
 void SettingMenu::buildAccountPage()
 {
     Node& page = *pageRoot_;
-    addProfileLine(page, "player_id", playerId_, 108);
-    addProfileLine(page, "farm_name", playerName_, 64);
+    addProfileLine(page, "player_id", playerId_, 120);
+    addProfileLine(page, "farm_name", playerName_, 60);
 
     if (isEmailVerified_) {
         addOption(page, "email", "verified", {kColumns[0], kUpperRow}, {});
@@ -195,9 +210,9 @@ void SettingMenu::buildSoundPage()
 {
     using core::SoundManager;
     const SoundManager& sound = SoundManager::getInstance();
-    kit::label(*pageRoot_, kit::text("sound_setting_title"), kit::plain(30, kBrown), {0, 100});
-    addVolume(*pageRoot_, "music", "music_volume", 25, sound.getMusicVolumePercent(), &SoundManager::setMusicVolume);
-    addVolume(*pageRoot_, "effects", "sound_volume", -65, sound.getEffectsVolumePercent(),
+    kit::label(*pageRoot_, kit::text("sound_setting_title"), kit::title(30), {0, 100});
+    addVolume(*pageRoot_, "music", "music_volume", 50, sound.getMusicVolumePercent(), &SoundManager::setMusicVolume);
+    addVolume(*pageRoot_, "effects", "sound_volume", -50, sound.getEffectsVolumePercent(),
               &SoundManager::setEffectsVolume);
 }
 
@@ -210,9 +225,9 @@ void SettingMenu::buildCommunityPage()
     addBar(page, "producers", kColumns[2], [this] { addChild(create<CreditsScene>(), kCreditsZ); });
     addLogButton(page);
 
-    float x = -150;
+    float x = -151;
     for (const std::string site : {"instagram", "telegram", "facebook", "twitter"}) {
-        addButton(page, site, "ui/setting_" + site + ".png", {x, -65}, linkTo(site));
+        addButton(page, site, "ui/setting_" + site + ".png", {x, -100}, linkTo(site));
         x += 100;
     }
     addVersionLine(page);

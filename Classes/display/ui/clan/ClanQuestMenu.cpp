@@ -44,6 +44,12 @@ constexpr Vec2 kSharePosition{0, -56};
 constexpr float kShareScale = 0.92f;
 constexpr kit::QuestItemGrid::Layout kShareLayout{
     .pitch = {-79, 70}, .fontSize = 20, .emphasisOutline = 3, .shortOutline = {95, 0, 0}};
+constexpr QuestCard::Layout kShareCardLayout{.items = kShareLayout,
+                                             .itemsX = 85,
+                                             .submitX = -214,
+                                             .rewardIconY = 18,
+                                             .rewardTextRight = -112,
+                                             .rewardOutline = {62, 59, 42}};
 constexpr Vec2 kClaimLabelPosition{0, -24};
 constexpr Vec2 kClaimButtonPosition{0, -73};
 constexpr float kMemberListTop = -140;
@@ -136,7 +142,7 @@ void ClanQuestMenu::buildRunningParts(Node& frame)
     top_ = kit::group(view_->content());
 
     share_ =
-        kit::place(*top_, create<QuestCard>(kShareLayout, "clan_quest_submit_button", submitShare), kSharePosition);
+        kit::place(*top_, create<QuestCard>(kShareCardLayout, "clan_quest_submit_button", submitShare), kSharePosition);
     share_->setScale(kShareScale);
     bottomTitle_ = kit::label(*top_, "", kNotice, kSharePosition);
     bottomTitle_->setName("clan_quest_notice");

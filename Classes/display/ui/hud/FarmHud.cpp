@@ -14,6 +14,7 @@
 #include "display/ui/hud/ResourceCounter.h"
 #include "display/ui/hud/SpecialOfferPanel.h"
 #include "display/ui/hud/SpecialtyButton.h"
+#include "display/ui/kit/FloatingText.h"
 #include "display/ui/kit/Gauges.h"
 #include "display/ui/kit/Touches.h"
 #include "gameplay/WorldState.h"
@@ -189,8 +190,12 @@ void FarmHud::onShopPressed()
 void FarmHud::onDailyMissionsPressed()
 {
     if (world().getLevel() < kDailyMissionLevel) {
-        kit::flash(kit::rawText("daily_mission_is_not_unlocked", kDailyMissionLevel),
-                   missionButton_->worldPosition() + Vec2(100, 0));
+        // The text rises as it fades: it begins right of the buttons down the left edge, clear of the profile badge.
+        constexpr float kGap = 10;
+        const std::string refusal = kit::rawText("daily_mission_is_not_unlocked", kDailyMissionLevel);
+        const float column = std::max(missionButton_->cascadeBox().maxX(), specialty_->cascadeBox().maxX());
+        kit::flash(refusal,
+                   {column + kGap + kit::flashSize(refusal).width / 2, missionButton_->cascadeBox().centre().y});
         return;
     }
     actions_.openDailyMissions();

@@ -8,10 +8,11 @@ namespace verdalune::display::ui::kit {
 namespace {
 
 constexpr float kEdgeMargin = 10;
+constexpr TextStyle kStyle = outlined(22, 3);
 
 } // namespace
 
-FloatingText::FloatingText() : label_(kit::label(*this, "", outlined(22, 3)))
+FloatingText::FloatingText() : label_(kit::label(*this, "", kStyle))
 {
     cascadeLook(*this);
     hide();
@@ -33,6 +34,12 @@ void FloatingText::hide()
 {
     stopAllActions();
     setVisible(false);
+}
+
+Size flashSize(const std::string& raw)
+{
+    Node* probe = create<Node>();
+    return label(*probe, shaped(raw), kStyle)->size();
 }
 
 bool FloatingText::confirmTap(Node& control)

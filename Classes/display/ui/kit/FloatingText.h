@@ -22,4 +22,7 @@ private:
     Label* label_;
 };
 
+/// How much room a flashed text takes, for placing it clear of what stands beside it.
+Size flashSize(const std::string& raw);
+
 } // namespace verdalune::display::ui::kit

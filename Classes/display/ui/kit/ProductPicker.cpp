@@ -17,7 +17,7 @@ namespace {
 using data::GameData;
 using gameplay::WorldState;
 
-constexpr TabStrip::Layout kTabLayout{.top = -61, .bodyTop = -100};
+constexpr TabStrip::Layout kTabLayout{.top = -61, .bodyTop = -100, .otherColor = {106, 106, 77}};
 constexpr Vec2 kFirstCell{52, 55};
 constexpr Vec2 kCellPitch{85, 85};
 constexpr float kRowHeight = 90;
@@ -108,7 +108,8 @@ void ProductPicker::arrange(Page& page)
         if (cell->isVisible())
             used.push_back(cell);
     }
-    layOut(*page.view, {kFirstCell, kCellPitch, layout_.columns, kRowHeight}, used);
+    const Grid storeGrid{kFirstCell, kCellPitch, layout_.columns, kRowHeight};
+    layOut(*page.view, &page == &received_ ? layout_.receivedGrid.value_or(storeGrid) : storeGrid, used);
     if (refilledHandler_)
         refilledHandler_();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Shorthands.h"
+#include "display/ui/kit/Lists.h"
 
 #include <array>
 
@@ -28,6 +29,8 @@ public:
         Rect area;                     ///< of the scrolling grids
         std::size_t columns;
         bool showsInfoWhileHeld = false;
+        /// Where the received products go, when not on the grid of the stores.
+        std::optional<Grid> receivedGrid;
     };
 
     explicit ProductPicker(const Layout& layout) : layout_(layout) {}

@@ -7,8 +7,6 @@
 namespace verdalune::display::ui::kit {
 namespace {
 
-constexpr Vec2 kIconOffset{0, 11};
-constexpr Vec2 kCountOffset{0, -24};
 constexpr float kIconScale = 0.85f;
 constexpr float kCountGap = 6;
 
@@ -23,7 +21,7 @@ TextStyle countStyle(const QuestItemGrid::Layout& layout, bool questIsFulfilled,
     if (questIsFulfilled)
         return plain(layout.fontSize, {0, 255, 252}).withOutline({4, 60, 57}, layout.emphasisOutline);
     if (itemIsShort)
-        return plain(layout.fontSize, {255, 110, 96}).withOutline(layout.shortOutline, layout.emphasisOutline);
+        return plain(layout.fontSize, layout.shortColor).withOutline(layout.shortOutline, layout.emphasisOutline);
     return plain(layout.fontSize, colors::kWhite).withOutline({62, 59, 42}, 2);
 }
 
@@ -71,12 +69,12 @@ bool QuestItemGrid::isFulfilled() const
 Label* QuestItemGrid::addCell(const std::string& productId, Vec2 position)
 {
     Node* cell = group(*this, position);
-    Sprite* icon = productSprite(*cell, productId, kIconOffset);
+    Sprite* icon = productSprite(*cell, productId, layout_.iconOffset);
     icon->setName(productId);
     icon->setScale(kIconScale);
     showInfoWhileHeld(*icon, [productId] { return productId; });
 
-    Label* count = label(*cell, "", plain(layout_.fontSize), kCountOffset);
+    Label* count = label(*cell, "", plain(layout_.fontSize), layout_.countOffset);
     count->setName("count");
     return count;
 }

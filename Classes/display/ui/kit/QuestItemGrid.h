@@ -15,7 +15,10 @@ public:
         Vec2 pitch{-80, 80}; ///< from one column to the next (negative runs to the left), and down to the next row
         std::size_t columns = 4;
         float fontSize = 22;
-        float emphasisOutline = 2; ///< around the counts of a fulfilled order and of a missing item
+        Vec2 iconOffset{0, 11}; ///< from the cell's place
+        Vec2 countOffset{0, -24};
+        Color shortColor{255, 110, 96}; ///< of the count of an item that the player lacks
+        float emphasisOutline = 2;      ///< around the counts of a fulfilled order and of a missing item
         Color shortOutline{89, 1, 0};
     };
 

@@ -18,14 +18,15 @@ constexpr int kRepeatTag = 51486;
 
 constexpr float kBodyHeight = 315;
 constexpr kit::ProductPicker::Layout kPickerLayout{
-    .tabLefts = {market_window::kFirstTabLeft, market_window::kSecondTabLeft, 216},
+    .tabLefts = {market_window::kFirstTabLeft, market_window::kSecondTabLeft, 214},
     .area = {48, -386, 615, 255},
-    .columns = 7};
-constexpr Vec2 kProductPosition{105, -485};
-constexpr float kStepperY = -465;
+    .columns = 7,
+    .receivedGrid = kit::Grid{.first = {45.5f, 43}, .pitch = {88, 88}, .columns = 7, .rowHeight = 90}};
+constexpr Vec2 kProductPosition{115, -485};
+constexpr float kStepperY = -470;
 constexpr float kPriceLeft = 435;
 constexpr float kCountLeft = 185;
-constexpr Vec2 kSellButtonPosition{355, -527};
+constexpr Vec2 kSellButtonPosition{355, -531};
 
 } // namespace
 
@@ -42,7 +43,7 @@ bool MarketProductSelectMenu::init()
     buildPriceRow();
     buildCountRow();
     buildSellButton();
-    market_window::addBackButton(*this, [this] { closeMenu(); });
+    market_window::addBackButton(*this, {43, -67}, [this] { closeMenu(); });
     takeAllTouches(OutsideTouch::CLOSES_ON_PRESS);
     return true;
 }
@@ -57,8 +58,10 @@ MarketProductSelectMenu::Stepper MarketProductSelectMenu::addStepper(const std::
                                                                      float left)
 {
     constexpr float kArrowsApart = 122;
+    // Dark text, a little clear of the arrow, reads on the cream shelf.
     constexpr float kTitleGap = 26;
     constexpr Color kTitleColor{68, 65, 33};
+    constexpr float kValueDrop = 3;
     Node* row = kit::group(*this, {left, kStepperY});
     const auto addArrow = [&](BlueButton::ICON_TYPE icon, float x, const char* suffix) {
         auto* arrow = row->add<BlueButton>(icon);
@@ -68,7 +71,7 @@ MarketProductSelectMenu::Stepper MarketProductSelectMenu::addStepper(const std::
     };
     kit::label(*row, kit::shaped(title + ":"), kit::plain(24, kTitleColor), {kArrowsApart + kTitleGap, 0}, kit::kLeft);
     NineSlice* box = kit::plate(*row, "ui/rec1.png", {80, 30}, {kArrowsApart / 2, 0});
-    Label* value = kit::caption(*box, "1", kit::plain(22, colors::kYellow).inNumberFont());
+    Label* value = kit::caption(*box, "1", kit::plain(20, colors::kYellow), {0, -kValueDrop});
     value->setName(name);
     return {addArrow(BlueButton::ICON_TYPE::ARROW_LEFT, 0, "_down"), value,
             addArrow(BlueButton::ICON_TYPE::ARROW_RIGHT, kArrowsApart, "_up")};

@@ -48,6 +48,7 @@ bool MarketRefreshButton::init()
 {
     setName("market_refresh_button");
     const Sprite* picture = kit::sprite(*this, "ui/refresh_button_disabled.png");
+    // Our skip picture is large: at full size it would hide the button.
     skipIcon_ = kit::sprite(*this, "ui/skip_icon.png", {18, -15});
     skipIcon_->setScale(0.7f);
     countdown_ =

@@ -15,8 +15,12 @@ constexpr Size kSize{81, 81};
 constexpr kit::TextStyle kNumberStyle = kit::outlined(18).inNumberFont();
 constexpr float kPriceY = -26;
 constexpr float kSoldLabelY = -25;
-constexpr float kSlotPriceY = -19;
-constexpr float kSkipPriceY = -4;
+// The rainbow pictures stand high enough for the price to go below them, clear of their clouds.
+constexpr float kBuySlotPictureY = 10;
+constexpr float kSkipPictureY = 17;
+constexpr float kRainbowPriceDrop = 29;
+constexpr float kSkipPriceDrop = 21;
+constexpr float kTimerY = -28;
 
 } // namespace
 
@@ -30,13 +34,13 @@ bool MarketSlot::init()
     countLabel_ = kit::label(*parts_, "", kNumberStyle, {25, 30});
     priceHolder_ = kit::group(*parts_, {0, kPriceY});
     coinIcon_ = kit::sprite(*priceHolder_, "ui/coin_icon_shop.png", {0, 1}, kit::kRight);
-    coinIcon_->setScale(0.7f);
+    coinIcon_->setScale(0.7f); // at full size it runs into the tile's edge and over the product
     priceLabel_ = kit::label(*priceHolder_, "", kNumberStyle, {}, kit::kLeft);
     statusLabel_ = kit::label(*parts_, "", kit::outlined(18));
-    buySlotPicture_ = kit::sprite(*parts_, "ui/rainbow_upgrade.png", {0, 10});
-    skipPicture_ = kit::sprite(*parts_, "ui/rainbw_time.png", {0, 17});
+    buySlotPicture_ = kit::sprite(*parts_, "ui/rainbow_upgrade.png", {0, kBuySlotPictureY});
+    skipPicture_ = kit::sprite(*parts_, "ui/rainbw_time.png", {0, kSkipPictureY});
     rainbowPriceLabel_ = kit::label(*parts_, "", kit::outlined(22, 3));
-    timerLabel_ = kit::label(*parts_, "", kit::plain(19, {132, 42, 0}).inNumberFont(), {0, -28});
+    timerLabel_ = kit::label(*parts_, "", kit::title(20), {0, kTimerY});
     kit::cascadeLook(*this);
     goToEmptyState();
     return true;
@@ -51,7 +55,7 @@ void MarketSlot::goToLockedState()
 void MarketSlot::goToNextUnlockedState()
 {
     enter(State::NEXT_UNLOCKED, {buySlotPicture_, rainbowPriceLabel_});
-    showRainbowPrice(WorldState::getInstance().getNextMarketSlotPrice(), kSlotPriceY);
+    showRainbowPrice(WorldState::getInstance().getNextMarketSlotPrice(), kBuySlotPictureY - kRainbowPriceDrop);
 }
 
 void MarketSlot::goToCoolDownState(std::int64_t seconds)
@@ -134,7 +138,7 @@ bool MarketSlot::updatePerSec()
         return false;
     }
     timerLabel_->setText(utils::StringUtils::stringFormat("%02d : %02d", remaining / 60, remaining % 60));
-    showRainbowPrice(world.getMarketSlotCoolDownSkipRainbow(slotId_), kSkipPriceY);
+    showRainbowPrice(world.getMarketSlotCoolDownSkipRainbow(slotId_), kSkipPictureY - kSkipPriceDrop);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "display/ui/market/MarketToBySlot.h"
 
 #include "core/events/GroundEvents.h"
+#include "display/ui/Align.h"
 #include "display/ui/kit/Touches.h"
 #include "display/ui/market/MarketSlot.h"
 #include "display/ui/market/MarketWindow.h"
@@ -9,8 +10,10 @@
 namespace verdalune::display::ui {
 namespace {
 
-constexpr Vec2 kSlotPosition{-216, 0};
-constexpr Vec2 kPriceButtonPosition{-356, -6};
+constexpr float kSlotGap = 10;
+constexpr float kPriceButtonGap = 15;
+constexpr float kPriceButtonY = -12;
+constexpr float kPriceLabelY = -2;
 constexpr float kPriceButtonWidth = 136;
 constexpr float kPriceRoom = 84;
 
@@ -20,12 +23,15 @@ bool MarketToBySlot::init()
 {
     avatar_ = add<PlayerAvatar>(PlayerAvatar::TYPE::MARKET_SELLER_ROW);
     slot_ = add<MarketSlot>();
-    slot_->setPosition(kSlotPosition);
+    Align::beforeHor(avatar_, slot_, kSlotGap);
 
-    Node* priceButton = kit::group(*this, kPriceButtonPosition);
+    Node* priceButton = kit::group(*this);
     priceButton->setName("offer_price_button");
     priceLabel_ = market_window::addOrangeFace(*priceButton, kPriceButtonWidth, 30);
+    priceLabel_->setPositionY(kPriceLabelY);
     kit::sprite(*priceButton, "ui/coin_icon_hud.png", {60, 15});
+    Align::beforeHor(slot_, priceButton, kPriceButtonGap);
+    priceButton->setPositionY(kPriceButtonY);
     kit::onTap(*priceButton, [this] { dispatchEvent(messages::OpenOtherPlayerMarketMenuMessage{sellerId_}); },
                {.scale = 0.95f});
     return true;

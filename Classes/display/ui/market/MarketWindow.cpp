@@ -19,16 +19,16 @@ kit::Frame* addFrame(Node& menu, float bodyHeight)
     return frame;
 }
 
-void addBackButton(Node& menu, std::function<void()> onTap)
+void addBackButton(Node& menu, Vec2 position, std::function<void()> onTap)
 {
-    Sprite* button = kit::sprite(menu, "ui/market_back_btn.png", {45, -67});
+    Sprite* button = kit::sprite(menu, "ui/market_back_btn.png", position);
     button->setName("back_button");
     kit::onTap(*button, std::move(onTap));
 }
 
 std::vector<MarketSlot*> addSlotGrid(ScrollView& view, const std::string& namePrefix)
 {
-    constexpr kit::Grid kGrid{.first = {65, 60}, .pitch = {121, 121}, .columns = kSlotColumns, .rowHeight = 125};
+    constexpr kit::Grid kGrid{.first = {60, 60}, .pitch = {121, 121}, .columns = kSlotColumns, .rowHeight = 125};
     const int mostSlots = std::max(data::GameData::getInstance().getMarketData().maxSlots, 0);
     std::vector<MarketSlot*> tiles(kGrid.rowsFor(mostSlots) * kSlotColumns);
     for (std::size_t i = 0; i < tiles.size(); ++i) {

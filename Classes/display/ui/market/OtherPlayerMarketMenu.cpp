@@ -57,7 +57,7 @@ bool OtherPlayerMarketMenu::init()
     setBackground(market_window::addFrame(*this));
     const std::vector<kit::TabStrip::Tab> onlyTab{{"market_menu_sell_tab_title", market_window::kFirstTabLeft}};
     add<kit::TabStrip>(onlyTab, market_window::kTabLayout);
-    market_window::addBackButton(*this, [this] { closeMenu(); });
+    market_window::addBackButton(*this, {45, -70}, [this] { closeMenu(); });
 
     tiles_ = market_window::addSlotGrid(*kit::scrollArea(*this, market_window::kListArea), "stall_slot_");
     for (MarketSlot* tile : tiles_) {

@@ -17,7 +17,8 @@ kit::Frame* PackageShop::buildWindow(const std::string& titleId)
     auto* frame = add<kit::Frame>(Size(717, 605));
     frame->addHighlight({717, 286}, 51);
     frame->addBody({680, 529}, -50);
-    frame->addTitle(titleId, -32);
+    Label* title = frame->addTitle(titleId, -40);
+    title->setPositionY(title->parent()->size().height / 2 + 15);
     frame->addCloseButton([this] { closeMenu(); }, kClosePosition);
     setBackground(frame);
     kit::centreOnScreen(*this);

@@ -11,7 +11,8 @@ namespace verdalune::display::ui {
 bool RainbowShopMenu::init()
 {
     kit::Frame* frame = buildWindow("rainbow_shop_title");
-    loadingLabel_ = kit::label(*frame, kit::text("loading"), kit::plain(23, {132, 42, 0}), frame->area().centre());
+    loadingLabel_ = kit::label(*frame, kit::text("loading"), kit::outlined(23).withOutline({132, 42, 0}, 2),
+                               frame->area().centre());
     addListener<events::SHOP_PACKAGES_LOADED>([this] { buildTiles(); });
     return true;
 }

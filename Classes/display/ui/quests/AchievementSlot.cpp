@@ -17,7 +17,12 @@ constexpr int kLevels = 3;
 } // namespace
 
 AchievementSlot::AchievementSlot(int levelId)
-    : GoalRow({.textRight = 287, .barLeft = -257, .barWidth = 440, .figuresMiddle = 245}),
+    : GoalRow({.starsRight = 287.5f,
+               .descriptionRight = 280,
+               .barLeft = -257.5f,
+               .barWidth = 445,
+               .figuresMiddle = 245,
+               .fill = {255, 138, 0}}),
       avatarPartIcon_(kit::sprite(reward(), "ui/avatar_part_icon.png", kAvatarPartOffset))
 {
     setParams(levelId);

@@ -24,8 +24,10 @@ bool AchievmentUnlockedPopup::init()
     auto* frame = add<kit::Frame>(kSize, kit::kCentre);
     frame->addBody({344, 117});
     frame->addHighlight({360, 70}, 51);
-    frame->addPanel({315, 87})->setName("bg");
-    description_ = kit::label(*this, kit::text("achievment_popup"), kit::plain(20, {24, 23, 12}), {0, -8});
+    NineSlice* plate = frame->addPanel({315, 87});
+    plate->setName("bg");
+    description_ =
+        kit::label(*this, kit::text("achievment_popup"), kit::outlined(14, 1), plate->boundingBox().centre());
     stars_ = kit::place(*this, create<StarRow>(), {0, 48});
 
     addListener<events::AchievementUnlockedEvent>(

@@ -19,7 +19,7 @@ using records::ClanQuestState;
 
 constexpr const char* kButton = "ui/chat_menu_donate_button_back.png";
 constexpr const char* kGreyButton = "ui/chat_menu_donate_button_back_gray.png";
-constexpr Size kButtonSize{210, 46};
+constexpr Size kButtonSize{220, 46};
 constexpr Vec2 kDetailsPosition{315, -432};
 
 bool isClanQuestIn(ClanQuestState state)
@@ -40,12 +40,11 @@ bool waitsToStartNext(const records::OwnClan& clan)
 
 std::string noticeFor(const records::OwnClan& clan)
 {
-    if (clan.questState != ClanQuestState::RUNNING)
-        return gameplay::leadsClanQuests() ? "" : kit::text("clan_quest_menu_not_started_bottom_title");
-    if (hasShareToSubmit(clan))
+    const bool isRunning = clan.questState == ClanQuestState::RUNNING;
+    if (isRunning ? hasShareToSubmit(clan) : gameplay::leadsClanQuests())
         return "";
-    return WorldState::getInstance().isPartOfClanQuest() ? kit::text("clan_quest_sent_title")
-                                                         : kit::text("clan_quest_menu_not_participated_bottom_title");
+    const bool hasSent = clan.quest.items.empty() && WorldState::getInstance().isPartOfClanQuest();
+    return kit::text(hasSent ? "clan_quest_sent_title" : "clan_quest_menu_not_participated_bottom_title");
 }
 
 std::string timerTitleFor(const records::OwnClan& clan)
@@ -58,7 +57,7 @@ std::string timerTitleFor(const records::OwnClan& clan)
 } // namespace
 
 ClanQuestTab::ClanQuestTab(std::function<void()> closeMenu)
-    : QuestPanel("clan_quest_tab_submit_button", 23),
+    : QuestPanel("clan_quest_tab_submit_button", 23, 16),
       startButton_(addButton(kButton, kit::text("clan_quest_menu_not_started_button_title"), kMiddle)),
       greyStartButton_(addButton(kGreyButton, kit::text("clan_quest_menu_not_started_button_title"), kMiddle)),
       detailsButton_(addButton(kButton, kit::text("clan_quest_details_link_button_label"), kDetailsPosition))

@@ -21,9 +21,15 @@ using gameplay::MechanicCheck;
 using gameplay::WorldState;
 using enum gameplay::MECHANIC_CHECK_RESULT;
 
-constexpr kit::QuestItemGrid::Layout kItemLayout{.pitch = {75, 80}};
+constexpr QuestCard::Layout kCardLayout{
+    .items = {.pitch = {75, 80}, .iconOffset = {0, 10}, .countOffset = {0, -30}, .shortColor = {255, 0, 0}},
+    .itemsX = 93,
+    .submitX = -214,
+    .rewardIconY = 18,
+    .rewardTextRight = -120,
+    .rewardOutline = {62, 59, 42}};
 constexpr Vec2 kStoryIconPosition{237, 31};
-constexpr Vec2 kDiscardPosition{243, 30};
+constexpr Vec2 kDiscardPosition{248, 34};
 constexpr Vec2 kSkipPosition{215, 0};
 constexpr float kPauseTextWidth = 356; ///< between the hourglass and the skip button
 
@@ -52,10 +58,10 @@ bool CurrentQuestSlot::init()
     pauseText_ = kit::label(*pause_, "", kit::plain(21, {63, 52, 23}));
 
     if (isStory_) {
-        card_ = add<QuestCard>(kItemLayout, "stroy_quest_submit_button", [this](Vec2 button) { submitStory(button); });
+        card_ = add<QuestCard>(kCardLayout, "stroy_quest_submit_button", [this](Vec2 button) { submitStory(button); });
         kit::sprite(*this, "ui/story_quest_icon.png", kStoryIconPosition);
     } else {
-        card_ = add<QuestCard>(kItemLayout, "quest_submit_button", [this](Vec2 button) { submit(button); });
+        card_ = add<QuestCard>(kCardLayout, "quest_submit_button", [this](Vec2 button) { submit(button); });
         addTimedControls();
     }
     showCard(false);

@@ -14,7 +14,8 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr Rect kListArea{43, 67, 700, 385};
-constexpr kit::Grid kRows{.first = {368, 72}, .pitch = {0, 126}};
+constexpr kit::Grid kRows{.first = {368, 70}, .pitch = {0, 130}};
+// High enough to stay clear of the corner of the body below.
 constexpr Vec2 kTimerCorner{35, 482};
 constexpr const char* kCountdown = "countdown";
 
@@ -34,7 +35,7 @@ bool DailyAchievmentMenu::init()
 
     Sprite* timer = kit::sprite(*frame, "ui/daily_achievment_timer_back.png", kTimerCorner, kit::kBottomLeft);
     kit::sprite(*timer, "ui/clan_quest_member_state_not_submited.png", kit::middleOf(*timer) - Vec2(70, 0));
-    countdown_ = kit::caption(*timer, "", kit::outlined(18), {12, 0});
+    countdown_ = kit::label(*timer, "", kit::outlined(18), {100, 30});
 
     list_ = kit::scrollArea(*this, kListArea);
     list_->setBounces(false);

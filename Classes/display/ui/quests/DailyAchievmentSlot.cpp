@@ -13,7 +13,8 @@ namespace {
 
 using gameplay::WorldState;
 
-constexpr Vec2 kIconPosition{262, 0};
+/// The mission's picture hangs from its right middle, this far inside the row's right and top edges.
+constexpr Vec2 kIconInset{20, 15};
 
 const char* missionIcon(int missionId)
 {
@@ -39,8 +40,13 @@ const char* rewardIcon(data::DailyMissionRewardKind kind)
 } // namespace
 
 DailyAchievmentSlot::DailyAchievmentSlot(const records::dailyMissionEntry& mission)
-    : GoalRow({.textRight = 205, .barLeft = -262, .barWidth = 382, .figuresMiddle = 168}),
-      icon_(kit::place(*this, create<Sprite>(), kIconPosition))
+    : GoalRow({.starsRight = 211.5f,
+               .descriptionRight = 200,
+               .barLeft = -270,
+               .barWidth = 390,
+               .figuresMiddle = 180,
+               .fill = {250, 138, 0}}),
+      icon_(kit::place(*this, create<Sprite>(), {}, kit::kRight))
 {
     setParams(mission);
     addListener<events::DAILY_MISSION_ACCOMPLISHED>([this](const auto& event) {
@@ -55,6 +61,7 @@ void DailyAchievmentSlot::setParams(const records::dailyMissionEntry& mission)
     const data::GdDailyMissionLevel level = WorldState::getInstance().findDailyMissionLevel(missionId_);
     const std::string textId = data::GameData::getInstance().getDailyMissionText(missionId_);
     icon_->setFile(missionIcon(missionId_));
+    icon_->setPosition(Vec2(kSize.width, kSize.height) / 2 - kIconInset - Vec2(0, icon_->size().height / 2));
     setStars(mission.claimedLevels, records::kDailyMissionLevels);
     setTask(kit::rawText(textId, level.target), rewardIcon(level.rewardKind), level.rewardAmount);
     setCount(mission.progress, level.target, mission.claimedLevels >= records::kDailyMissionLevels);

@@ -25,7 +25,7 @@ bool isAwaited()
 
 } // namespace
 
-DailyQuestTab::DailyQuestTab() : QuestPanel("daily_quest_submit_button", 30)
+DailyQuestTab::DailyQuestTab() : QuestPanel("daily_quest_submit_button", 30, 18)
 {
     addListener<events::DAILY_QUEST_CHANGED>([this] {
         card().setLocked(false);
@@ -37,7 +37,7 @@ void DailyQuestTab::onDailyQuestChanged()
 {
     const records::DailyQuest& quest = WorldState::getInstance().getCurrentDailyQuest();
     const bool isOpen = quest.state == DailyQuestState::OPEN;
-    setNotice(isOpen ? "" : kit::text(isAwaited() ? "loading" : "daily_quest_done"));
+    setNotice(isOpen ? "" : kit::text("daily_quest_done"));
     setTimerTitle(isOpen ? kit::text("clan_quest_active_timer_label") : "");
     if (!isOpen)
         return hideQuest();

@@ -13,14 +13,14 @@ constexpr Vec2 kRewardPosition{-241, 10};
 constexpr float kRewardAmountX = 28;
 constexpr float kDescriptionLeft = -120;
 constexpr float kStarsY = 45;
-constexpr float kBarY = -33;
+constexpr float kBarY = -35;
 constexpr float kBarHeight = 13;
 constexpr float kFiguresWidth = 110;
 constexpr Color kInk{24, 23, 12};
 
 } // namespace
 
-GoalRow::GoalRow(const Layout& layout) : descriptionWidth_(layout.textRight - kDescriptionLeft)
+GoalRow::GoalRow(const Layout& layout) : descriptionWidth_(layout.descriptionRight - kDescriptionLeft)
 {
     kit::plate(*this, "ui/quest_slot_inactive.png", kSize);
     claimButton_ = kit::sprite(*this, "ui/claim_achievement.png", kButtonRight, kit::kRight);
@@ -30,17 +30,17 @@ GoalRow::GoalRow(const Layout& layout) : descriptionWidth_(layout.textRight - kD
     kit::onTap(*claimButton_, [this] { claim(kit::centreOf(*claimButton_)); });
     disabledButton_ = kit::sprite(*this, "ui/claim_achievement_disabled.png", claimButton_->position());
 
-    stars_ = kit::place(*this, create<StarRow>(), {layout.textRight, kStarsY}, kit::kRight);
-    description_ = kit::label(*this, "", kit::plain(20, kInk), {layout.textRight, 2}, kit::kRight);
+    stars_ = kit::place(*this, create<StarRow>(), {layout.starsRight, kStarsY}, kit::kRight);
+    description_ = kit::label(*this, "", kit::plain(18, kInk), {layout.descriptionRight, 0}, kit::kRight);
 
     const Size trough{layout.barWidth - 2, kBarHeight - 2};
     const Vec2 troughLeft{layout.barLeft + 1, kBarY};
     kit::plate(*this, "ui/white_pixel.png", trough, troughLeft, kit::kLeft);
     fill_ = kit::place(*this, create<kit::FillBar>("ui/white_pixel.png", trough), troughLeft, kit::kLeft);
-    fill_->setColor({255, 138, 0});
+    fill_->setColor(layout.fill);
     kit::plate(*this, "ui/achievement_progress_forward.png", {layout.barWidth, kBarHeight}, {layout.barLeft, kBarY},
                kit::kLeft);
-    figures_ = kit::label(*this, "", kit::plain(22, kInk), {layout.figuresMiddle, kBarY});
+    figures_ = kit::label(*this, "", kit::outlined(24, 1), {layout.figuresMiddle, kBarY});
 
     reward_ = kit::group(*this, kRewardPosition);
     rewardIcon_ = reward_->add<Sprite>();

@@ -22,10 +22,12 @@ protected:
     /// The x of the parts that differ between the two lists.
     struct Layout
     {
-        float textRight; ///< where the stars and the description end
+        float starsRight;
+        float descriptionRight;
         float barLeft;
         float barWidth;
         float figuresMiddle;
+        Color fill;
     };
 
     explicit GoalRow(const Layout& layout);

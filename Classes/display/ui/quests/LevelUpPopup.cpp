@@ -131,7 +131,7 @@ void LevelUpPopup::initUI()
     const std::vector<std::string> icons = getItems();
     growIn(*kit::label(*animation_, std::to_string(level_) + " " + kit::text("level"), kit::title(60), {0, 80}));
     growIn(*kit::label(*animation_, icons.empty() ? "" : kit::text("items_unlocked"), kit::plain(25), {0, -53}));
-    growIn(*kit::label(*animation_, kit::text("ok"), kit::plain(25, colors::kWhite), {0, -228}));
+    growIn(*kit::label(*animation_, kit::text("ok"), kit::plain(25, colors::kWhite), {0, -225}));
     createBar(icons);
 }
 

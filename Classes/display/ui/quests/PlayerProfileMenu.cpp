@@ -4,6 +4,7 @@
 #include "core/events/ResourceEvents.h"
 #include "data/GameData.h"
 #include "display/events/PopupMessages.h"
+#include "display/ui/Align.h"
 #include "display/ui/kit/Frame.h"
 #include "display/ui/kit/Lists.h"
 #include "display/ui/kit/Touches.h"
@@ -18,9 +19,9 @@ namespace {
 using gameplay::WorldState;
 
 constexpr Size kSize{786, 613};
-constexpr Vec2 kAvatarPosition{kSize.width / 2, 508};
 constexpr Rect kListArea{43, 47, 700, 385};
-constexpr kit::Grid kRows{.first = {368, 72}, .pitch = {0, 140}, .rowHeight = 141};
+constexpr kit::Grid kRows{.first = {368, 70}, .pitch = {0, 140}, .rowHeight = 150};
+// In the corner below the list, clear of the claim buttons of the rows.
 constexpr Vec2 kHintPosition{28, 30};
 constexpr float kHintedRowHeight = 300;
 constexpr Vec2 kRenameCorner{10, kSize.height - 10};
@@ -45,10 +46,10 @@ bool PlayerProfileMenu::init()
     setName("profile_menu");
     auto* frame = add<kit::Frame>(kSize, kit::kBottomLeft);
     setBackground(frame);
-    frame->addBody({753, 438}, 459);
+    NineSlice* body = frame->addBody({753, 438}, 459);
     frame->addPanel({708, 393});
     frame->addHighlight({770, 340}, 51);
-    buildHeader();
+    buildHeader(*body);
     frame->addTitle("profile_menu_title", 590);
     frame->addCloseButton([this] { closeMenu(); });
     frame->addHelpButton("profile_menu_title", "profile_menu_help");
@@ -60,9 +61,12 @@ bool PlayerProfileMenu::init()
     return true;
 }
 
-void PlayerProfileMenu::buildHeader()
+void PlayerProfileMenu::buildHeader(const Node& body)
 {
-    avatar_ = kit::place(*background(), create<PlayerAvatar>(PlayerAvatar::PROFILE_HEADER), kAvatarPosition);
+    constexpr float kAboveBody = 10;
+    avatar_ = kit::place(*background(), create<PlayerAvatar>(PlayerAvatar::PROFILE_HEADER), {});
+    Align::centerToCenterHor(&body, avatar_);
+    Align::afterVer(&body, avatar_, kAboveBody);
     avatar_->setName("profile_avatar");
     kit::onTap(*avatar_, [] { dispatchEvent(messages::OPEN_EDIT_AVATAR_MENU{}); }, {.scale = 0.98f, .greys = false});
 
@@ -86,6 +90,7 @@ void PlayerProfileMenu::buildRenameButton()
 {
     Button* button = kit::button(*this, "ui/secondary_storage_button.png", kRenameCorner, askToRename, kit::kTopLeft);
     button->setName("rename_button");
+    // Our rainbow picture is wide: the word, the price and the picture stand side by side so that none covers another.
     constexpr kit::TextStyle kStyle = kit::plain(21, {19, 17, 5});
     kit::fitWidth(*kit::label(*button, kit::text("edit_name_button_labels"), kStyle, {45, 21}), 68);
     kit::fitWidth(*kit::label(*button, std::to_string(renamePrice()), kStyle.colored({132, 42, 0}), {98, 20}), 24);

@@ -13,7 +13,7 @@ public:
     bool init();
 
 private:
-    void buildHeader();
+    void buildHeader(const Node& body);
     void buildAchievements();
     void buildRenameButton();
     void onPlayerAvatarChanged();

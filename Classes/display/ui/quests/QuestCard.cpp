@@ -7,13 +7,10 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr Size kReadySize{525, 95};
-constexpr Vec2 kSubmitPosition{-214, 0};
 constexpr float kRewardIconX = -90;
 constexpr float kRewardIconScale = 0.85f;
-constexpr float kRewardTextX = -112;
+constexpr float kRewardTextGap = 10;
 constexpr float kRewardTextWidth = 62;
-constexpr float kRewardY = 18;
-constexpr Vec2 kItemsPosition{85, 0};
 
 void showReward(Label& label, int amount)
 {
@@ -23,14 +20,14 @@ void showReward(Label& label, int amount)
 
 } // namespace
 
-QuestCard::QuestCard(const kit::QuestItemGrid::Layout& layout, const std::string& buttonName,
-                     std::function<void(Vec2)> onSubmit)
-    : columns_(layout.columns), inactiveBack_(kit::plate(*this, "ui/quest_slot_inactive.png", kSize)),
+QuestCard::QuestCard(const Layout& layout, const std::string& buttonName, std::function<void(Vec2)> onSubmit)
+    : columns_(layout.items.columns), inactiveBack_(kit::plate(*this, "ui/quest_slot_inactive.png", kSize)),
       readyBack_(kit::plate(*this, "ui/quest_ready_slot.png", kReadySize)),
-      submitButton_(kit::sprite(*this, "ui/quest_submit_button.png", kSubmitPosition)),
-      disabledButton_(kit::sprite(*this, "ui/quest_submit_disabled.png", kSubmitPosition)),
-      coinReward_(addReward("ui/quest_coin.png", kRewardY)), xpReward_(addReward("ui/quest_xp.png", -kRewardY)),
-      items_(kit::place(*this, create<kit::QuestItemGrid>(layout), kItemsPosition))
+      submitButton_(kit::sprite(*this, "ui/quest_submit_button.png", {layout.submitX, 0})),
+      disabledButton_(kit::sprite(*this, "ui/quest_submit_disabled.png", {layout.submitX, 0})),
+      coinReward_(addReward(layout, "ui/quest_coin.png", layout.rewardIconY)),
+      xpReward_(addReward(layout, "ui/quest_xp.png", -layout.rewardIconY)),
+      items_(kit::place(*this, create<kit::QuestItemGrid>(layout.items), {layout.itemsX, 0}))
 {
     submitButton_->setName(buttonName);
     kit::onTap(*submitButton_, [this, onSubmit = std::move(onSubmit)] { onSubmit(kit::centreOf(*submitButton_)); },
@@ -61,10 +58,12 @@ void QuestCard::setLocked(bool locked)
     showReadiness();
 }
 
-Label* QuestCard::addReward(const std::string& icon, float y)
+Label* QuestCard::addReward(const Layout& layout, const std::string& icon, float y)
 {
-    kit::sprite(*this, icon, {kRewardIconX, y})->setScale(kRewardIconScale);
-    return kit::label(*this, "", kit::outlined(20).withOutline({62, 59, 42}, 2), {kRewardTextX, y}, kit::kRight);
+    Sprite* picture = kit::sprite(*this, icon, {kRewardIconX, y});
+    picture->setScale(kRewardIconScale);
+    const float right = layout.rewardTextRight.value_or(picture->boundingBox().x - kRewardTextGap);
+    return kit::label(*this, "", kit::outlined(20).withOutline(layout.rewardOutline, 2), {right, y}, kit::kRight);
 }
 
 void QuestCard::showReadiness()

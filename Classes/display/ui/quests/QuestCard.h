@@ -11,9 +11,19 @@ class QuestCard : public Node, private EventListener
 public:
     static constexpr Size kSize{515, 85};
 
+    /// Where the parts stand, from the middle of the plain background.
+    struct Layout
+    {
+        kit::QuestItemGrid::Layout items;
+        float itemsX;
+        float submitX;
+        float rewardIconY;                    ///< of the coin; the experience lies as far below the middle
+        std::optional<float> rewardTextRight; ///< 10 left of the icons without it
+        Color rewardOutline;
+    };
+
     /// `onSubmit` is given the screen point of the button, which has that name.
-    QuestCard(const kit::QuestItemGrid::Layout& layout, const std::string& buttonName,
-              std::function<void(Vec2)> onSubmit);
+    QuestCard(const Layout& layout, const std::string& buttonName, std::function<void(Vec2)> onSubmit);
 
     void show(const std::vector<records::QuestItem>& items, int coinReward, int xpReward);
     /// The height of the plain background.
@@ -25,7 +35,7 @@ public:
     bool isReadyToSubmit() const { return isVisible() && submitButton_->isVisible(); }
 
 private:
-    Label* addReward(const std::string& icon, float y);
+    Label* addReward(const Layout& layout, const std::string& icon, float y);
     void showReadiness();
 
     std::size_t columns_;

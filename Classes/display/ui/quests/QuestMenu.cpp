@@ -8,6 +8,7 @@
 #include "core/events/QuestStateEvents.h"
 #include "core/events/ResourceEvents.h"
 #include "data/GameData.h"
+#include "display/ui/kit/FloatingText.h"
 #include "display/ui/kit/Frame.h"
 #include "display/ui/kit/Lists.h"
 #include "display/ui/kit/TabStrip.h"
@@ -32,11 +33,13 @@ enum Tab
 
 constexpr float kHelpLabelWidth = 43;
 constexpr float kBodyTop = -145;
+// Our tab plates carry corner ornaments: the tabs are wider than the titles need, and the titles of the tabs behind
+// are dark enough to read on the receded plates.
 constexpr kit::TabStrip::Layout kTabLayout{.top = -105,
                                            .bodyTop = kBodyTop,
                                            .width = 122,
                                            .fontSize = 22,
-                                           .selectedColor = {63, 52, 23},
+                                           .selectedColor = {95, 94, 81},
                                            .otherColor = {110, 90, 58}};
 constexpr Rect kListArea{50, -464, 530, 291};
 /// Even a short list is a little taller than its view, so that it bounces.
@@ -133,6 +136,15 @@ void QuestMenu::setActiveTab(int tab)
         clanTab_->fetchClan();
 }
 
+// The outer tabs lie near the board's edges: a long answer is moved in so that it stays on the board.
+Vec2 QuestMenu::onBoard(const std::string& raw, Vec2 point) const
+{
+    constexpr float kBorder = 20;
+    const Rect board = background()->cascadeBox();
+    const float halfWidth = std::min(kit::flashSize(raw).width / 2 + kBorder, board.width / 2);
+    return {std::clamp(point.x, board.x + halfWidth, board.maxX() - halfWidth), point.y};
+}
+
 bool QuestMenu::mayEnterTab(int tab) const
 {
     const WorldState& world = WorldState::getInstance();
@@ -145,7 +157,7 @@ bool QuestMenu::mayEnterTab(int tab) const
         refusal = kit::rawText("clan_quest_unavailable");
 
     if (!refusal.empty())
-        kit::flash(refusal, kit::centreOf(tabs_->tab(tab - CURRENT)));
+        kit::flash(refusal, onBoard(refusal, kit::centreOf(tabs_->tab(tab - CURRENT))));
     return refusal.empty();
 }
 

@@ -27,6 +27,7 @@ private:
     Node* buildOrderList();
     void buildTabs(Node& frame, Node* orderList);
     /// Tells the player why, when the answer is no.
+    Vec2 onBoard(const std::string& raw, Vec2 point) const;
     bool mayEnterTab(int tab) const;
     /// Gives every quest slot of the world state a row.
     void onGameLoaded();

@@ -7,21 +7,31 @@
 namespace verdalune::display::ui {
 namespace {
 
-constexpr float kCardTop = -182;
+constexpr float kCardTop = -180;
+constexpr QuestCard::Layout kCardLayout{.items = {.pitch = {-80, 80},
+                                                  // the count 40 below its icon, the pair about the row
+                                                  .iconOffset = {0, 12},
+                                                  .countOffset = {0, -28},
+                                                  .shortColor = {255, 0, 0},
+                                                  .shortOutline = {95, 0, 0}},
+                                        .itemsX = 105,
+                                        .submitX = -215,
+                                        .rewardIconY = 17,
+                                        .rewardOutline = {73, 68, 40}};
 constexpr float kNoticeWidth = 500;
+// Far enough in and up to stay clear of the inner plate's border.
 constexpr Vec2 kTimerPosition{130, -433};
-constexpr Vec2 kTimeOffset{12, 0};
-constexpr Vec2 kTimerTitleOffset{0, 32};
+constexpr Vec2 kTimePlace{80, 20}; ///< from the bar's bottom-left corner
+constexpr Vec2 kTimerTitleOffset{0, 30};
 
 } // namespace
 
-QuestPanel::QuestPanel(const std::string& submitButtonName, float noticeFontSize)
-    : card_(add<QuestCard>(kit::QuestItemGrid::Layout{.pitch = {-80, 78}}, submitButtonName,
-                           [this](Vec2 button) { submit(button); })),
+QuestPanel::QuestPanel(const std::string& submitButtonName, float noticeFontSize, float timeFontSize)
+    : card_(add<QuestCard>(kCardLayout, submitButtonName, [this](Vec2 button) { submit(button); })),
       notice_(kit::label(*this, "", kit::plain(noticeFontSize, {118, 117, 103}), kMiddle)),
       timer_(kit::group(*this, kTimerPosition)),
-      timerTitle_(kit::label(*timer_, "", kit::plain(17, {63, 52, 23}), kTimerTitleOffset)),
-      time_(kit::caption(*kit::sprite(*timer_, "ui/quest_time_bar.png"), "", kit::outlined(17), kTimeOffset))
+      timerTitle_(kit::label(*timer_, "", kit::outlined(16), kTimerTitleOffset)),
+      time_(kit::label(*kit::sprite(*timer_, "ui/quest_time_bar.png"), "", kit::outlined(timeFontSize), kTimePlace))
 {
     hideQuest();
     timer_->setVisible(false);

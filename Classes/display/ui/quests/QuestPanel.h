@@ -14,7 +14,7 @@ class QuestPanel : public Node
 protected:
     static constexpr Vec2 kMiddle{315, -317.5f};
 
-    QuestPanel(const std::string& submitButtonName, float noticeFontSize);
+    QuestPanel(const std::string& submitButtonName, float noticeFontSize, float timeFontSize);
 
     /// `button` is the screen point of the submit button.
     virtual void submit(Vec2 button) = 0;
