@@ -144,6 +144,37 @@ TEST_F(FactoryScenario, ReopeningDisarmsBothConfirmations)
     EXPECT_EQ(world().getRainbow(), rainbow);
 }
 
+TEST_F(FactoryScenario, AnOrderKeepsTheOtherSlotsAndATapThatWaitsForItsConfirmation)
+{
+    start("young", R"({"resources":{"rainbow":1000}})");
+    visitBuilding(bakery());
+    pullBreadDown();
+    const Node* running = stage.find(kRunningBread);
+    player.tap(kRunningBread);
+    pullBreadDown();
+    EXPECT_EQ(stage.find(kRunningBread), running);
+    const auto& slots = stage.shown<FactoryQueue>().at(0)->children();
+    for (std::size_t place = 1; place < slots.size(); ++place)
+        EXPECT_LT(slots[place - 1]->worldPosition().x, slots[place]->worldPosition().x) << "left to right";
+
+    unsigned rainbow = world().getRainbow();
+    player.tap(kRunningBread);
+    settle();
+    EXPECT_LT(world().getRainbow(), rainbow) << "the tap before the order is confirmed";
+    EXPECT_EQ(orders().front().state, OrderState::READY);
+
+    tapBuilding(bakery());
+    tapBuilding(bakery());
+    const int places = world().getFactroySlotCount(bakery());
+    player.tap(kBuySlot);
+    pullBreadDown();
+    rainbow = world().getRainbow();
+    player.tap(kBuySlot);
+    settle();
+    EXPECT_EQ(world().getFactroySlotCount(bakery()), places + 1);
+    EXPECT_LT(world().getRainbow(), rainbow);
+}
+
 TEST_F(FactoryScenario, AProductThatFinishesUnderTheFingerIsNeitherDoubledNorPaidFor)
 {
     start();

@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 #include "display/events/PopupMessages.h"
+#include "display/ui/kit/BuildingMenu.h"
 #include "display/ui/production/AnimalMenu.h"
 #include "display/ui/production/CropMenu.h"
 #include "display/ui/production/CropProgressMenu.h"
@@ -195,6 +196,61 @@ TEST_F(FieldScenario, AMenuPullsTheFarmIntoViewFollowsItAndClosesOffScreen)
     EXPECT_TRUE(ring->isOpen());
     bringIntoView(plot(0), Vec2(600, 600));
     EXPECT_FALSE(ring->isOpen());
+}
+
+TEST_F(FieldScenario, AMenuAtABuildingFollowsTheFarmWhileItOpensExceptTheCropRing)
+{
+    start();
+    const Vec2 pan{40, -30};
+    // How far the menu that a tap opens moves when the farm moves under it at once.
+    const auto shiftWhileOpening = [&](unsigned building) {
+        bringIntoView(building);
+        player.tap(pointOf(building));
+        const kit::BuildingMenu* menu = stage.shown<kit::BuildingMenu>().at(0);
+        const Vec2 opened = menu->worldPosition();
+        camera().setPosition(camera().position() + pan);
+        stage.step();
+        const Vec2 shift = menu->worldPosition() - opened;
+        EXPECT_TRUE(menu->isOpen());
+        player.tap(pointOf(idOf("item_special_town_hall")) + Vec2(0, 200));
+        settle();
+        return shift;
+    };
+
+    EXPECT_EQ(shiftWhileOpening(plot(1)), Vec2()) << "crop ring";
+    sowFirstPlot();
+    EXPECT_EQ(shiftWhileOpening(plot(0)), pan) << "progress";
+    EXPECT_EQ(shiftWhileOpening(idOf("item_factory_bakery")), pan) << "factory";
+    wait(2 * kMinute);
+    EXPECT_EQ(shiftWhileOpening(plot(0)), pan) << "harvest";
+}
+
+TEST_F(FieldScenario, SickleAndWandStandSideBySideAndEveryTouchPutsThemBack)
+{
+    start("grown");
+    constexpr const char* kWand = "crop_harvest_menu_wand";
+    const unsigned withered = idAt(-6, 184);
+    visitBuilding(withered);
+    const Node* tool = stage.find(kHarvestTool);
+    const Node* wand = stage.find(kWand);
+    for (const char* tapped : {kHarvestTool, kWand}) {
+        player.tap(tapped);
+        EXPECT_EQ(tool->position(), Vec2(-75, 40)) << tapped;
+        EXPECT_EQ(wand->position(), Vec2(-25, 70)) << tapped;
+    }
+    player.press(kWand);
+    player.moveTo(wand->worldPosition() + Vec2(4, 4));
+    player.release();
+    EXPECT_EQ(wand->position(), Vec2(-25, 70));
+    player.drag(kWand, {pointOf(withered) + Vec2(0, -10)});
+    settle();
+    EXPECT_EQ(stateOf(withered), GardenState::RIPE) << "the wand is picked from its middle";
+
+    const unsigned ripe = idAt(-6, 188);
+    visitBuilding(ripe);
+    player.tap(kHarvestTool);
+    EXPECT_EQ(tool->position(), Vec2(-50, 50));
+    EXPECT_TRUE(isShown<HarvestMenu>()) << "a tap harvests nothing";
 }
 
 TEST_F(FieldScenario, RainbowRipensACropOnlyOnASecondTapInTime)

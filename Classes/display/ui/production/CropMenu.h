@@ -16,7 +16,7 @@ class RecipeBox;
 class CropMenu : public kit::BuildingMenu
 {
 public:
-    CropMenu() : BuildingMenu(Transition::POP) {}
+    CropMenu() : BuildingMenu(Transition::POP, OffScreen::CLOSES, WhileOpening::HOLDS_STILL) {}
     bool init();
 
     /// In radians, for an index from 1. Each page lies a whole turn beyond the one before.

@@ -17,8 +17,8 @@ constexpr float kNameWidth = 130;
 
 bool CropProgressMenu::init()
 {
-    bar_ = add<kit::TimeBar>(Vec2(0, 16));
-    name_ = kit::label(*this, "", kit::outlined(25), {0, -34});
+    bar_ = add<kit::TimeBar>(Vec2(0, 12));
+    name_ = kit::label(*this, "", kit::outlined(25), {0, -20});
     buildRainbowButton();
     confirmation_ = add<kit::FloatingText>();
     return true;
@@ -30,7 +30,7 @@ void CropProgressMenu::buildRainbowButton()
     button->setName("crop_progress_menu_rainbow_button");
     kit::sprite(*button, "ui/rainbw_time.png");
     Align::afterHor(bar_, button, 0);
-    price_ = kit::label(*button, "", kit::outlined(22, 3), {0, -14});
+    price_ = kit::label(*button, "", kit::outlined(22, 3), {0, -10}, kit::kRight);
 
     const auto tapped = [this, button] {
         if (!confirmation_->confirmTap(*button))

@@ -62,8 +62,8 @@ bool FactoryMenu::init()
     setCascadeOpacity(true);
     kit::sprite(*this, "ui/factory_back.png", {0, 100});
     buildArrows();
-    title_ = kit::label(*this, "", kit::plain(30).withOutline(colors::kWhite, 3), {0, 74});
-    timer_ = kit::place(*this, create<kit::TimeBar>(Vec2(0, 16)), {0, 30});
+    title_ = kit::label(*this, "", kit::plain(30).withOutline(colors::kWhite, 3), {0, 80});
+    timer_ = kit::place(*this, create<kit::TimeBar>(Vec2(0, 12), kit::kNumberFont, 1), {0, 40});
     arc_ = add<kit::PagedArc>(kIconsPerPage * kIconPitch, [this](float offset) { setListPosition(offset); });
     queue_ = add<FactoryQueue>([this](Node& slot) { onRunningSlotTapped(slot); },
                                [this](Node& slot) { onBuySlotTapped(slot); });
@@ -158,7 +158,7 @@ void FactoryMenu::setIconPosition(ProductIcon& icon, float angle)
 
 // The queue
 
-void FactoryMenu::refreshQueue()
+FactoryQueue::Contents FactoryMenu::readQueue()
 {
     const WorldState& world = WorldState::getInstance();
     const GameData& catalogue = GameData::getInstance();
@@ -166,7 +166,6 @@ void FactoryMenu::refreshQueue()
     if (contents.slotCount < catalogue.getFactoryMaxSlots())
         contents.slotPrice = world.getFactoryAddSlotRainbow(factoryId_);
 
-    // Asking for the orders may finish one and so come back here. Nothing is shown until all is gathered.
     for (const records::FactoryProduct& order : world.getFactoryResources(factoryId_)) {
         if (order.state == records::OrderState::READY)
             continue;
@@ -177,8 +176,20 @@ void FactoryMenu::refreshQueue()
             contents.skipPrice = world.getFactoryProductRainbowSkip(factoryId_);
         }
     }
-    queue_->show(contents);
+    return contents;
+}
+
+void FactoryMenu::refreshQueue(FactoryQueue::EmptyLook emptyLook)
+{
+    // Asking for the orders may finish one and so come back here. Nothing is shown until all is gathered.
+    const FactoryQueue::Contents contents = readQueue();
+    queue_->show(contents, emptyLook);
     confirmation_->hide();
+    followRunningProduct(contents);
+}
+
+void FactoryMenu::followRunningProduct(const FactoryQueue::Contents& contents)
+{
     timer_->setVisible(!contents.productIds.empty());
     kit::startCountdown(*this, [this] {
         updatePerSec();
@@ -189,7 +200,7 @@ void FactoryMenu::refreshQueue()
 void FactoryMenu::onProductReady(unsigned factoryId)
 {
     if (isOpenOver(factoryId))
-        refreshQueue();
+        refreshQueue(FactoryQueue::EmptyLook::BARE);
 }
 
 void FactoryMenu::updatePerSec()
@@ -288,7 +299,9 @@ void FactoryMenu::addProductToQueue(const std::string& productId)
         const kit::ResourceFlow flow{queue_->firstEmptyPlace()};
         Gameplay::getInstance().addProcessedProdcutToQueue(productId, factoryId_, getTimeStamp());
     }
-    refreshQueue();
+    const FactoryQueue::Contents contents = readQueue();
+    queue_->update(contents);
+    followRunningProduct(contents);
 }
 
 } // namespace verdalune::display::ui
