@@ -20,7 +20,7 @@ namespace {
 using data::GameData;
 using gameplay::WorldState;
 
-constexpr Vec2 kGaugePosition{92, -180};
+constexpr Vec2 kGaugePosition{84, -175};
 constexpr Rect kCellArea{133, -327, 610, 270};
 constexpr kit::PagedGrid kCellGrid{
     .page = {.first = {50, 55}, .pitch = {85, 85}, .columns = 7}, .rows = 3, .pageSize = {595, 300}};

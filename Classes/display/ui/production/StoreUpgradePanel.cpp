@@ -37,11 +37,12 @@ constexpr Material kMaterials[] = {
 };
 
 constexpr float kMiddle = 400;
-constexpr Vec2 kFirstMaterial{120, -402};
+constexpr Vec2 kFirstMaterial{120, -405};
+// Wide enough for the counts of the last levels, which run to twelve digits.
 constexpr float kMaterialPitch = 140;
-const kit::MaterialCost::Look kCostLook{.enough = kit::plain(21, {59, 37, 0}),
-                                        .missing = kit::plain(21, {225, 20, 10}),
-                                        .unneeded = kit::plain(21, {170, 140, 95}),
+const kit::MaterialCost::Look kCostLook{.enough = kit::plain(18, {59, 37, 0}),
+                                        .missing = kit::plain(18, {225, 20, 10}),
+                                        .unneeded = kit::plain(18, {170, 140, 95}),
                                         .unneededText = "----/----",
                                         .countY = -40,
                                         .buttonOverlap = 0};
