@@ -376,6 +376,33 @@ TEST_F(FieldScenario, AHenIsFedHurriedAndGivesAnEgg)
     expectSameFarmAfterLogin();
 }
 
+TEST_F(FieldScenario, AHensTimerStandsClearOfTheShelterMenuWhereverTheHenWalks)
+{
+    start("young", R"({"stock":{"factory_animal_food_product_chicken_feed":1}})");
+    const unsigned coop = idOf("item_animal_chicken_coop");
+    visitBuilding(coop);
+    player.drag("animal_menu_feed_1", {animalsOf(coop).at(0)});
+    const AnimalMenu* menu = stage.shown<AnimalMenu>().at(0);
+    const Rect menuBox = menu->cascadeBox();
+
+    GroundBuilding* hen = nullptr;
+    for (const auto& child : ground().getBuildingGraphics(coop)->getInnerChild()->children())
+        hen = hen ? hen : dynamic_cast<GroundBuilding*>(child.get());
+    for (const float belowMenu : {40.f, 120.f}) {
+        hen->stopAllActions();
+        hen->setPosition(hen->parent()->toLocal({menuBox.centre().x, menuBox.y - belowMenu}) - hen->size().centre());
+        player.tap(hen->worldCentre());
+        wait(0.4);
+        ASSERT_TRUE(isShown<CropProgressMenu>()) << belowMenu;
+        EXPECT_TRUE(menu->isShown());
+        CropProgressMenu* timer = stage.shown<CropProgressMenu>().at(0);
+        EXPECT_FALSE(timer->cascadeBox().intersects(menuBox)) << belowMenu;
+        EXPECT_EQ(timer->worldPosition().y > hen->worldCentre().y, belowMenu > 100) << "above the hen where it fits";
+        stage.snap("animals/timer-" + std::to_string(static_cast<int>(belowMenu)) + "-below-menu");
+        timer->closeMenu();
+    }
+}
+
 TEST_F(FieldScenario, AShelterOffersOnlyTheFeedsThatTheCatalogueHas)
 {
     start();

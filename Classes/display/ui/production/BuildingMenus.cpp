@@ -26,6 +26,8 @@ using gameplay::MechanicCheck;
 using utils::commonutils::getTimeStamp;
 
 constexpr Vec2 kProgressMenuLift{0, 50};
+/// From the middle of an animal to the top of a popup under it.
+constexpr float kUnderAnimal = 30;
 
 const gameplay::WorldState& world()
 {
@@ -162,6 +164,11 @@ void BuildingMenus::showWait(Vec2 point, const Node* anchor, const Wait& wait)
     };
     progress_->openMenu(point + kProgressMenuLift, anchor);
     progress_->setParams(wait.start, wait.start + wait.duration, wait.name, wait.price, skip);
+    // Over an animal at the back of its pen the popup would cover its shelter's menu; it hangs under the animal then.
+    if (animal_->isOpen() && progress_->restingBox().intersects(animal_->restingBox())) {
+        const float reachAbove = progress_->restingBox().maxY() - progress_->worldPosition().y;
+        progress_->openMenu(point - Vec2(0, kUnderAnimal + reachAbove), anchor);
+    }
     moveCameraForMenu(*progress_);
 }
 
