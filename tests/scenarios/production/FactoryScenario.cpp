@@ -105,6 +105,12 @@ TEST_F(FactoryScenario, TheLastSeedIsOnlyUsedAfterAQuestionAndAShortageIsTold)
     stage.snap("factory/shortage");
     EXPECT_EQ(texts.count(), 1);
     EXPECT_THAT(orders(), SizeIs(1));
+    const Node* refusal = stage.find("on_screen_text");
+    EXPECT_FALSE(refusal->cascadeBox().intersects(stage.shown<FactoryQueue>().at(0)->cascadeBox()));
+    wait(1);
+    for (const char* text : {"factory_menu_title", "factory_menu_time"})
+        EXPECT_FALSE(refusal->cascadeBox().intersects(stage.find(text)->cascadeBox()))
+            << "the risen refusal over " << text;
 }
 
 TEST_F(FactoryScenario, QueuePlacesAreBoughtUpToTheLimit)

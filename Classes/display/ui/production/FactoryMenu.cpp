@@ -41,6 +41,8 @@ constexpr float kTitleWidth = 140;
 
 constexpr float kPickUpDistance = 40;
 constexpr float kOrderDistance = 100;
+/// Between the queue and the time bar a refusal rises without crossing either, nor the title above them.
+constexpr Vec2 kRefusalPoint{0, -50};
 
 /// The crop of which the recipe would take the last units, leaving no seed; null when there is none.
 const data::GdCrop* lastCropUsedBy(const data::GdFactoryProduct& product)
@@ -63,7 +65,9 @@ bool FactoryMenu::init()
     kit::sprite(*this, "ui/factory_back.png", {0, 100});
     buildArrows();
     title_ = kit::label(*this, "", kit::plain(30).withOutline(colors::kWhite, 3), {0, 80});
+    title_->setName("factory_menu_title");
     timer_ = kit::place(*this, create<kit::TimeBar>(Vec2(0, 12), kit::kNumberFont, 1), {0, 40});
+    timer_->setName("factory_menu_time");
     arc_ = add<kit::PagedArc>(kIconsPerPage * kIconPitch, [this](float offset) { setListPosition(offset); });
     queue_ = add<FactoryQueue>([this](Node& slot) { onRunningSlotTapped(slot); },
                                [this](Node& slot) { onBuySlotTapped(slot); });
@@ -268,16 +272,16 @@ void FactoryMenu::drag(const Touch& touch)
     if (touch.startLocation().y - touch.location().y <= kOrderDistance)
         return;
     drag_.drop();
-    requestProduct(pressedProductId_, touch.location());
+    requestProduct(pressedProductId_);
 }
 
-void FactoryMenu::requestProduct(const std::string& productId, Vec2 finger)
+void FactoryMenu::requestProduct(const std::string& productId)
 {
     const MECHANIC_CHECK_RESULT result =
         MechanicCheck::getInstance().checkAddProcessedProdcutToQueue(productId, factoryId_);
     utils::writeToScreenLog(utils::kViewLogLevel, gameplay::mechanicCheckResultToString(result));
     if (result == MECHANIC_CHECK_RESULT::INSUFFICIENT_RESOURCES)
-        kit::flash(kit::rawText("insufficient_resources"), finger);
+        kit::flash(kit::rawText("insufficient_resources"), toWorld(kRefusalPoint));
     if (result != MECHANIC_CHECK_RESULT::VALID)
         return;
 

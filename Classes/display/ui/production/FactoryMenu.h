@@ -49,7 +49,7 @@ private:
     bool press(const Touch& touch);
     bool pickUp(const Touch& touch);
     void drag(const Touch& touch);
-    void requestProduct(const std::string& productId, Vec2 finger);
+    void requestProduct(const std::string& productId);
     void addProductToQueue(const std::string& productId);
     void onRunningSlotTapped(Node& slot);
     void onBuySlotTapped(Node& slot);
