@@ -83,6 +83,26 @@ TEST_F(FactoryScenario, BreadIsOrderedHurriedAndCollected)
     EXPECT_THAT(stage.shown<BuildingTimer>(), IsEmpty());
 }
 
+TEST_F(FactoryScenario, AWorkingFactoryHasOneTimerThatFloatsAboveItsRoof)
+{
+    start();
+    visitBuilding(bakery());
+    pullBreadDown();
+    pullBreadDown();
+    stage.shown<FactoryMenu>().at(0)->closeMenu();
+    settle();
+    const GroundBuilding& building = *ground().getBuildingGraphics(bakery());
+    for (const Vec2 pan : {Vec2(), Vec2(25, -10)}) {
+        camera().setPosition(camera().position() + pan);
+        stage.step();
+        const auto timers = stage.shown<BuildingTimer>();
+        ASSERT_THAT(timers, SizeIs(1));
+        const Rect outline = building.polygonBox();
+        const Vec2 roof = building.parent()->toWorld(building.position() + Vec2(outline.centre().x, outline.maxY()));
+        EXPECT_LT(timers[0]->cascadeBox().centre().distanceTo(roof + Vec2(0, 30)), 0.5f);
+    }
+}
+
 TEST_F(FactoryScenario, TheLastSeedIsOnlyUsedAfterAQuestionAndAShortageIsTold)
 {
     start("young", R"({"stock":{"crop_wheat":3}})");
