@@ -223,6 +223,16 @@ TEST_F(FieldScenario, AMenuAtABuildingFollowsTheFarmWhileItOpensExceptTheCropRin
     EXPECT_EQ(shiftWhileOpening(idOf("item_factory_bakery")), pan) << "factory";
     wait(2 * kMinute);
     EXPECT_EQ(shiftWhileOpening(plot(0)), pan) << "harvest";
+
+    // One that the camera pulls onto the screen comes along with the farm, and stays open at the edge.
+    bringIntoView(idOf("item_factory_bakery"), Vec2(500, 40));
+    tapBuilding(idOf("item_factory_bakery"));
+    const auto menus = stage.shown<kit::BuildingMenu>();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_NEAR(menus[0]->cascadeBox().y, 0, 1);
+    camera().setPosition(camera().position() + Vec2(0, 30));
+    stage.step();
+    EXPECT_NEAR(menus[0]->cascadeBox().y, 30, 1) << "the menu goes on following its building";
 }
 
 TEST_F(FieldScenario, SickleAndWandStandSideBySideAndEveryTouchPutsThemBack)

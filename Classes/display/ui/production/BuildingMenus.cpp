@@ -182,8 +182,10 @@ Vec2 BuildingMenus::moveCameraForMenu(kit::BuildingMenu& menu)
 {
     const Vec2 offset = kit::offsetIntoScreen(menu.restingBox());
     if (offset != Vec2()) {
-        menu.moveBy(offset);
+        const Vec2 onScreen = menu.position() + offset;
         dispatchEvent(messages::MoveCameraMessage{offset.x, offset.y, false});
+        // A menu that follows its building has gone back to it; the camera slides the farm to where the menu stands.
+        menu.setPosition(onScreen);
     }
     return offset;
 }
