@@ -66,9 +66,10 @@ void StorageMenu::buildFrame()
     buildReceivedProductsButton(*frame);
 }
 
-void StorageMenu::buildReceivedProductsButton(Node& frame)
+void StorageMenu::buildReceivedProductsButton(ProductGridFrame& frame)
 {
-    Sprite* button = kit::sprite(frame, "ui/secondary_storage_button.png", {109, ProductGridFrame::kButtonsY});
+    constexpr float kAboveButtonsRow = 3;
+    Sprite* button = kit::sprite(frame, "ui/secondary_storage_button.png", {109, frame.buttonsY() + kAboveButtonsRow});
     button->setName("received_products_button");
     kit::caption(*button, kit::text("recieved_products_storage_button_lable"), kit::plain(23, {19, 17, 5}));
     const auto showReceivedProducts = [this] {
