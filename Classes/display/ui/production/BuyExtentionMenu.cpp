@@ -35,6 +35,7 @@ constexpr Material kMaterials[] = {
 
 constexpr Size kFrameSize{485, 325};
 constexpr Vec2 kPurchaseButtonPosition{0, -158};
+constexpr float kButtonTextY = -5;
 const kit::MaterialCost::Look kCostLook{.enough = kit::outlined(23).colored({0, 255, 13}),
                                         .missing = kit::plain(23, {255, 20, 7}).withOutline({96, 5, 0}, 2),
                                         .unneeded = kit::plain(23, {170, 140, 95}),
@@ -53,7 +54,7 @@ bool BuyExtentionMenu::init()
                                     material.position));
     }
     purchaseButton_ = kit::actionButton(*this, kit::text("buy_field_extention_button_label"), kit::plain(21),
-                                        kPurchaseButtonPosition);
+                                        kPurchaseButtonPosition, kButtonTextY);
     purchaseButton_->setName("buy_land_button");
     kit::onTap(*purchaseButton_, [this] { buy(); }, {.greys = false, .onPressed = kit::playClick});
     kit::centreOnScreen(*this);
