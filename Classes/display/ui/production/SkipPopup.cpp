@@ -13,6 +13,7 @@ constexpr Size kFrameSize{670, 314};
 constexpr Size kBodySize{653, 297};
 /// The text hangs from a line this far below the top of the body.
 constexpr float kTextInset = 85;
+constexpr float kCloseDrop = 20;
 constexpr Size kTextRoom{570, 110};
 /// How far the buttons stand in from the frame's sides and from its bottom.
 constexpr float kRainbowButtonInset = 95;
@@ -38,7 +39,10 @@ bool SkipPopup::init()
     frame->addBody(kBodySize);
     frame->addHighlight({670, 150}, 51);
     frame->addPanel({617, 255});
-    frame->addCloseButton([this] { closeMenu(); });
+    // Its top-right corner lies at the body's width from the frame's left edge and 20 below its top.
+    Button* close = frame->addCloseButton([this] { closeMenu(); });
+    const Rect area = frame->area();
+    close->setPosition({area.x + kBodySize.width, area.maxY() - kCloseDrop});
     setBackground(frame);
 
     textLabel_ = kit::label(*this, "", kit::plain(24).withLineHeight(37));
