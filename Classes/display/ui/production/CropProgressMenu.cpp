@@ -12,13 +12,15 @@ namespace {
 
 /// A longer name would run under the price.
 constexpr float kNameWidth = 130;
+/// Low enough that a long name clears both the bar and the rainbow beside it.
+constexpr Vec2 kNamePosition{0, -34};
 
 } // namespace
 
 bool CropProgressMenu::init()
 {
     bar_ = add<kit::TimeBar>(Vec2(0, 12));
-    name_ = kit::label(*this, "", kit::outlined(25), {0, -20});
+    name_ = kit::label(*this, "", kit::outlined(25), kNamePosition);
     buildRainbowButton();
     confirmation_ = add<kit::FloatingText>();
     return true;
