@@ -206,13 +206,13 @@ TEST_F(FieldScenario, AMenuAtABuildingFollowsTheFarmWhileItOpensExceptTheCropRin
     const auto shiftWhileOpening = [&](unsigned building) {
         bringIntoView(building);
         player.tap(pointOf(building));
-        const kit::BuildingMenu* menu = stage.shown<kit::BuildingMenu>().at(0);
+        kit::BuildingMenu* menu = stage.shown<kit::BuildingMenu>().at(0);
         const Vec2 opened = menu->worldPosition();
         camera().setPosition(camera().position() + pan);
         stage.step();
         const Vec2 shift = menu->worldPosition() - opened;
         EXPECT_TRUE(menu->isOpen());
-        player.tap(pointOf(idOf("item_special_town_hall")) + Vec2(0, 200));
+        menu->closeMenu();
         settle();
         return shift;
     };
