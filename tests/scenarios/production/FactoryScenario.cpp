@@ -83,6 +83,26 @@ TEST_F(FactoryScenario, BreadIsOrderedHurriedAndCollected)
     EXPECT_THAT(stage.shown<BuildingTimer>(), IsEmpty());
 }
 
+TEST_F(FactoryScenario, AWorkingFactoryHasOneTimerThatFloatsAboveItsRoof)
+{
+    start();
+    visitBuilding(bakery());
+    pullBreadDown();
+    pullBreadDown();
+    stage.shown<FactoryMenu>().at(0)->closeMenu();
+    settle();
+    const GroundBuilding& building = *ground().getBuildingGraphics(bakery());
+    for (const Vec2 pan : {Vec2(), Vec2(25, -10)}) {
+        camera().setPosition(camera().position() + pan);
+        stage.step();
+        const auto timers = stage.shown<BuildingTimer>();
+        ASSERT_THAT(timers, SizeIs(1));
+        const Rect outline = building.polygonBox();
+        const Vec2 roof = building.parent()->toWorld(building.position() + Vec2(outline.centre().x, outline.maxY()));
+        EXPECT_LT(timers[0]->cascadeBox().centre().distanceTo(roof + Vec2(0, 30)), 0.5f);
+    }
+}
+
 TEST_F(FactoryScenario, TheLastSeedIsOnlyUsedAfterAQuestionAndAShortageIsTold)
 {
     start("young", R"({"stock":{"crop_wheat":3}})");
@@ -105,6 +125,12 @@ TEST_F(FactoryScenario, TheLastSeedIsOnlyUsedAfterAQuestionAndAShortageIsTold)
     stage.snap("factory/shortage");
     EXPECT_EQ(texts.count(), 1);
     EXPECT_THAT(orders(), SizeIs(1));
+    const Node* refusal = stage.find("on_screen_text");
+    EXPECT_FALSE(refusal->cascadeBox().intersects(stage.shown<FactoryQueue>().at(0)->cascadeBox()));
+    wait(1);
+    for (const char* text : {"factory_menu_title", "factory_menu_time"})
+        EXPECT_FALSE(refusal->cascadeBox().intersects(stage.find(text)->cascadeBox()))
+            << "the risen refusal over " << text;
 }
 
 TEST_F(FactoryScenario, QueuePlacesAreBoughtUpToTheLimit)
@@ -142,6 +168,37 @@ TEST_F(FactoryScenario, ReopeningDisarmsBothConfirmations)
         player.tap(slot);
     }
     EXPECT_EQ(world().getRainbow(), rainbow);
+}
+
+TEST_F(FactoryScenario, AnOrderKeepsTheOtherSlotsAndATapThatWaitsForItsConfirmation)
+{
+    start("young", R"({"resources":{"rainbow":1000}})");
+    visitBuilding(bakery());
+    pullBreadDown();
+    const Node* running = stage.find(kRunningBread);
+    player.tap(kRunningBread);
+    pullBreadDown();
+    EXPECT_EQ(stage.find(kRunningBread), running);
+    const auto& slots = stage.shown<FactoryQueue>().at(0)->children();
+    for (std::size_t place = 1; place < slots.size(); ++place)
+        EXPECT_LT(slots[place - 1]->worldPosition().x, slots[place]->worldPosition().x) << "left to right";
+
+    unsigned rainbow = world().getRainbow();
+    player.tap(kRunningBread);
+    settle();
+    EXPECT_LT(world().getRainbow(), rainbow) << "the tap before the order is confirmed";
+    EXPECT_EQ(orders().front().state, OrderState::READY);
+
+    tapBuilding(bakery());
+    tapBuilding(bakery());
+    const int places = world().getFactroySlotCount(bakery());
+    player.tap(kBuySlot);
+    pullBreadDown();
+    rainbow = world().getRainbow();
+    player.tap(kBuySlot);
+    settle();
+    EXPECT_EQ(world().getFactroySlotCount(bakery()), places + 1);
+    EXPECT_LT(world().getRainbow(), rainbow);
 }
 
 TEST_F(FactoryScenario, AProductThatFinishesUnderTheFingerIsNeitherDoubledNorPaidFor)

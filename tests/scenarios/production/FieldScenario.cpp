@@ -1,5 +1,6 @@
 #include "data/GameData.h"
 #include "display/events/PopupMessages.h"
+#include "display/ui/kit/BuildingMenu.h"
 #include "display/ui/production/AnimalMenu.h"
 #include "display/ui/production/CropMenu.h"
 #include "display/ui/production/CropProgressMenu.h"
@@ -197,6 +198,71 @@ TEST_F(FieldScenario, AMenuPullsTheFarmIntoViewFollowsItAndClosesOffScreen)
     EXPECT_FALSE(ring->isOpen());
 }
 
+TEST_F(FieldScenario, AMenuAtABuildingFollowsTheFarmWhileItOpensExceptTheCropRing)
+{
+    start();
+    const Vec2 pan{40, -30};
+    // How far the menu that a tap opens moves when the farm moves under it at once.
+    const auto shiftWhileOpening = [&](unsigned building) {
+        bringIntoView(building);
+        player.tap(pointOf(building));
+        kit::BuildingMenu* menu = stage.shown<kit::BuildingMenu>().at(0);
+        const Vec2 opened = menu->worldPosition();
+        camera().setPosition(camera().position() + pan);
+        stage.step();
+        const Vec2 shift = menu->worldPosition() - opened;
+        EXPECT_TRUE(menu->isOpen());
+        menu->closeMenu();
+        settle();
+        return shift;
+    };
+
+    EXPECT_EQ(shiftWhileOpening(plot(1)), Vec2()) << "crop ring";
+    sowFirstPlot();
+    EXPECT_EQ(shiftWhileOpening(plot(0)), pan) << "progress";
+    EXPECT_EQ(shiftWhileOpening(idOf("item_factory_bakery")), pan) << "factory";
+    wait(2 * kMinute);
+    EXPECT_EQ(shiftWhileOpening(plot(0)), pan) << "harvest";
+
+    // One that the camera pulls onto the screen comes along with the farm, and stays open at the edge.
+    bringIntoView(idOf("item_factory_bakery"), Vec2(500, 40));
+    tapBuilding(idOf("item_factory_bakery"));
+    const auto menus = stage.shown<kit::BuildingMenu>();
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_NEAR(menus[0]->cascadeBox().y, 0, 1);
+    camera().setPosition(camera().position() + Vec2(0, 30));
+    stage.step();
+    EXPECT_NEAR(menus[0]->cascadeBox().y, 30, 1) << "the menu goes on following its building";
+}
+
+TEST_F(FieldScenario, SickleAndWandStandSideBySideAndEveryTouchPutsThemBack)
+{
+    start("grown");
+    constexpr const char* kWand = "crop_harvest_menu_wand";
+    const unsigned withered = idAt(-6, 184);
+    visitBuilding(withered);
+    const Node* tool = stage.find(kHarvestTool);
+    const Node* wand = stage.find(kWand);
+    for (const char* tapped : {kHarvestTool, kWand}) {
+        player.tap(tapped);
+        EXPECT_EQ(tool->position(), Vec2(-75, 40)) << tapped;
+        EXPECT_EQ(wand->position(), Vec2(-25, 70)) << tapped;
+    }
+    player.press(kWand);
+    player.moveTo(wand->worldPosition() + Vec2(4, 4));
+    player.release();
+    EXPECT_EQ(wand->position(), Vec2(-25, 70));
+    player.drag(kWand, {pointOf(withered) + Vec2(0, -10)});
+    settle();
+    EXPECT_EQ(stateOf(withered), GardenState::RIPE) << "the wand is picked from its middle";
+
+    const unsigned ripe = idAt(-6, 188);
+    visitBuilding(ripe);
+    player.tap(kHarvestTool);
+    EXPECT_EQ(tool->position(), Vec2(-50, 50));
+    EXPECT_TRUE(isShown<HarvestMenu>()) << "a tap harvests nothing";
+}
+
 TEST_F(FieldScenario, RainbowRipensACropOnlyOnASecondTapInTime)
 {
     start();
@@ -318,6 +384,33 @@ TEST_F(FieldScenario, AHenIsFedHurriedAndGivesAnEgg)
     EXPECT_EQ(stockOf(egg), eggs + 1);
     EXPECT_FALSE(stage.find("arrow")->isShown()) << "nothing is left to collect";
     expectSameFarmAfterLogin();
+}
+
+TEST_F(FieldScenario, AHensTimerStandsClearOfTheShelterMenuWhereverTheHenWalks)
+{
+    start("young", R"({"stock":{"factory_animal_food_product_chicken_feed":1}})");
+    const unsigned coop = idOf("item_animal_chicken_coop");
+    visitBuilding(coop);
+    player.drag("animal_menu_feed_1", {animalsOf(coop).at(0)});
+    const AnimalMenu* menu = stage.shown<AnimalMenu>().at(0);
+    const Rect menuBox = menu->cascadeBox();
+
+    GroundBuilding* hen = nullptr;
+    for (const auto& child : ground().getBuildingGraphics(coop)->getInnerChild()->children())
+        hen = hen ? hen : dynamic_cast<GroundBuilding*>(child.get());
+    for (const float belowMenu : {40.f, 120.f}) {
+        hen->stopAllActions();
+        hen->setPosition(hen->parent()->toLocal({menuBox.centre().x, menuBox.y - belowMenu}) - hen->size().centre());
+        player.tap(hen->worldCentre());
+        wait(0.4);
+        ASSERT_TRUE(isShown<CropProgressMenu>()) << belowMenu;
+        EXPECT_TRUE(menu->isShown());
+        CropProgressMenu* timer = stage.shown<CropProgressMenu>().at(0);
+        EXPECT_FALSE(timer->cascadeBox().intersects(menuBox)) << belowMenu;
+        EXPECT_EQ(timer->worldPosition().y > hen->worldCentre().y, belowMenu > 100) << "above the hen where it fits";
+        stage.snap("animals/timer-" + std::to_string(static_cast<int>(belowMenu)) + "-below-menu");
+        timer->closeMenu();
+    }
 }
 
 TEST_F(FieldScenario, AShelterOffersOnlyTheFeedsThatTheCatalogueHas)

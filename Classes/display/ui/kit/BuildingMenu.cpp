@@ -16,7 +16,8 @@ constexpr float kEdgeTolerance = 1;
 
 } // namespace
 
-BuildingMenu::BuildingMenu(Transition transition, OffScreen offScreen) : transition_(transition), offScreen_(offScreen)
+BuildingMenu::BuildingMenu(Transition transition, OffScreen offScreen, WhileOpening whileOpening)
+    : transition_(transition), offScreen_(offScreen), whileOpening_(whileOpening)
 {
     setVisible(false);
     addListener<events::GROUND_CLICKED>([this] { closeMenu(); });
@@ -86,11 +87,12 @@ engine::Action BuildingMenu::closing() const
 
 void BuildingMenu::onCameraChange()
 {
-    // While the menu opens, the camera may still be sliding the farm to where the menu already is.
-    if (!isOpen() || hasAction(kTransitionTag))
+    const bool isOpening = hasAction(kTransitionTag);
+    if (!isOpen() || (isOpening && whileOpening_ == WhileOpening::HOLDS_STILL))
         return;
     placeAt(anchor_->toWorld(anchorPoint_));
-    if (offScreen_ == OffScreen::CLOSES && offsetIntoScreen(cascadeBox()).length() > kEdgeTolerance)
+    // While the menu opens, the camera may still be sliding the farm, and the menu with it, onto the screen.
+    if (!isOpening && offScreen_ == OffScreen::CLOSES && offsetIntoScreen(cascadeBox()).length() > kEdgeTolerance)
         closeMenu();
 }
 

@@ -36,7 +36,16 @@ protected:
         STAYS_OPEN,
     };
 
-    explicit BuildingMenu(Transition transition, OffScreen offScreen = OffScreen::CLOSES);
+    /// Whether the menu keeps to its point while it opens. It never closes for the camera before it is fully open,
+    /// since the camera may still be sliding it onto the screen.
+    enum class WhileOpening
+    {
+        FOLLOWS,
+        HOLDS_STILL,
+    };
+
+    explicit BuildingMenu(Transition transition, OffScreen offScreen = OffScreen::CLOSES,
+                          WhileOpening whileOpening = WhileOpening::FOLLOWS);
 
     /// Closes at once and without a sound.
     void vanish();
@@ -54,6 +63,7 @@ private:
 
     Transition transition_;
     OffScreen offScreen_;
+    WhileOpening whileOpening_;
     WeakRef<const Node> anchor_;
     Vec2 anchorPoint_;
 };

@@ -89,13 +89,13 @@ NineSlice* Frame::addCentred(const char* path, Size size, float top)
     return plate(*this, path, size, {area().centre().x, top - size.height / 2});
 }
 
-Node* actionButton(Node& parent, const std::string& shapedText, const TextStyle& style, Vec2 position)
+Node* actionButton(Node& parent, const std::string& shapedText, const TextStyle& style, Vec2 position, float textY)
 {
     constexpr Size kSize{113, 65};
     Node* node = group(parent, position);
     plate(*node, pictures::kBack, kSize);
     Sprite* face = sprite(*node, "ui/storage_menu/storage_upgrade.png");
-    fitWidth(*caption(*face, shapedText, style), face->size().width - 12);
+    fitWidth(*caption(*face, shapedText, style, {0, textY}), face->size().width - 12);
     return node;
 }
 

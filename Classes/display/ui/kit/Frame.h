@@ -70,7 +70,9 @@ private:
     Button* help_ = nullptr;
 };
 
-/// The small framed button that confirms a purchase or a step, 113 by 65. Give it `onTap`.
-Node* actionButton(Node& parent, const std::string& shapedText, const TextStyle& style, Vec2 position = {});
+/// The small framed button that confirms a purchase or a step, 113 by 65, its text `textY` off its middle. Give it
+/// `onTap`.
+Node* actionButton(Node& parent, const std::string& shapedText, const TextStyle& style, Vec2 position = {},
+                   float textY = 0);
 
 } // namespace verdalune::display::ui::kit

@@ -30,12 +30,12 @@ void FillBar::setShare(float share)
     setSize({std::max(fullSize_.width * share_, minimumWidth_), fullSize_.height});
 }
 
-TimeBar::TimeBar(Vec2 labelPosition)
+TimeBar::TimeBar(Vec2 labelPosition, const char* font, float clockRise)
 {
     sprite(*this, "ui/time_bar.png");
     fill_ = place(*this, create<FillBar>("ui/time_bar_fill.png", Size(72, 8)), {-36, -4}, kBottomLeft);
-    sprite(*this, "ui/time_icon.png", {-44, 0});
-    label_ = label(*this, "", outlined(17), labelPosition);
+    sprite(*this, "ui/time_icon.png", {-44, clockRise});
+    label_ = label(*this, "", outlined(17).with(&TextStyle::font, font), labelPosition);
     cascadeLook(*this);
 }
 

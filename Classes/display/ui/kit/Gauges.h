@@ -41,8 +41,8 @@ private:
 class TimeBar : public Node
 {
 public:
-    /// The time is written at `labelPosition`.
-    explicit TimeBar(Vec2 labelPosition);
+    /// The time is written at `labelPosition` in `font`; the clock stands `clockRise` above the bar's middle.
+    explicit TimeBar(Vec2 labelPosition, const char* font = kTextFont, float clockRise = 0);
 
     void setTime(std::int64_t secondsLeft, std::int64_t secondsInAll);
 

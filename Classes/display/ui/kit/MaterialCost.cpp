@@ -12,7 +12,7 @@ using records::CORE_RESOURCE_TYPE;
 
 constexpr int kUnneededOpacity = 128;
 constexpr float kCountWidth = 122;
-constexpr Vec2 kPricePosition{0, -12};
+constexpr Vec2 kPricePosition{0, -10};
 
 std::string nameOf(CORE_RESOURCE_TYPE material)
 {
@@ -57,7 +57,7 @@ void MaterialCost::buildBuyButton()
     buyButton_->setName("buy_" + nameOf(material_) + "_button");
     buyButton_->setVisible(false);
     const Vec2 halfButton = middleOf(*sprite(*buyButton_, "ui/rainbow_upgrade.png"));
-    priceLabel_ = label(*buyButton_, "", outlined(22, 3), kPricePosition);
+    priceLabel_ = label(*buyButton_, "", outlined(22, 3), kPricePosition, kRight);
 
     const Rect iconBox = icon_->boundingBox();
     buyButton_->setPosition(Vec2(iconBox.maxX() - look_.buttonOverlap, iconBox.y) + halfButton);

@@ -23,7 +23,6 @@ constexpr Vec2 kAboveShelter{0, 196};
 constexpr Vec2 kBackground{-50, 50};
 constexpr Vec2 kFirstFeed{-48, 65};
 constexpr Vec2 kSecondFeed{31, 30};
-constexpr Vec2 kMealSizePosition{0, -24};
 constexpr float kToolGap = 15;
 
 struct Tool
@@ -130,7 +129,7 @@ void AnimalMenu::showFeed(Offer& feed, const data::GdFactoryProduct* product, bo
                                                       records::PRODUCT_COUNTING_METHOD::WITH_RECEIVED) >= meal.count;
     kit::setGrey(*kit::sprite(*feed.face, feed.picture), !feed.isUsable);
     if (isSecond)
-        kit::label(*feed.face, "*" + std::to_string(meal.count), kit::outlined(25).inNumberFont(), kMealSizePosition);
+        kit::label(*feed.face, "*" + std::to_string(meal.count), kit::outlined(25).inNumberFont());
 }
 
 void AnimalMenu::showTool(const std::string& shelterId)

@@ -19,7 +19,7 @@ class RecipeBox;
 class AnimalMenu : public kit::BuildingMenu
 {
 public:
-    AnimalMenu() : BuildingMenu(Transition::FADE, OffScreen::STAYS_OPEN) {}
+    AnimalMenu() : BuildingMenu(Transition::FADE, OffScreen::STAYS_OPEN, WhileOpening::HOLDS_STILL) {}
     bool init();
 
     void setParams(unsigned buildingId);

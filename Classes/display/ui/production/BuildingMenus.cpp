@@ -26,6 +26,8 @@ using gameplay::MechanicCheck;
 using utils::commonutils::getTimeStamp;
 
 constexpr Vec2 kProgressMenuLift{0, 50};
+/// From the middle of an animal to the top of a popup under it.
+constexpr float kUnderAnimal = 30;
 
 const gameplay::WorldState& world()
 {
@@ -162,6 +164,11 @@ void BuildingMenus::showWait(Vec2 point, const Node* anchor, const Wait& wait)
     };
     progress_->openMenu(point + kProgressMenuLift, anchor);
     progress_->setParams(wait.start, wait.start + wait.duration, wait.name, wait.price, skip);
+    // Over an animal at the back of its pen the popup would cover its shelter's menu; it hangs under the animal then.
+    if (animal_->isOpen() && progress_->restingBox().intersects(animal_->restingBox())) {
+        const float reachAbove = progress_->restingBox().maxY() - progress_->worldPosition().y;
+        progress_->openMenu(point - Vec2(0, kUnderAnimal + reachAbove), anchor);
+    }
     moveCameraForMenu(*progress_);
 }
 
@@ -175,8 +182,10 @@ Vec2 BuildingMenus::moveCameraForMenu(kit::BuildingMenu& menu)
 {
     const Vec2 offset = kit::offsetIntoScreen(menu.restingBox());
     if (offset != Vec2()) {
-        menu.moveBy(offset);
+        const Vec2 onScreen = menu.position() + offset;
         dispatchEvent(messages::MoveCameraMessage{offset.x, offset.y, false});
+        // A menu that follows its building has gone back to it; the camera slides the farm to where the menu stands.
+        menu.setPosition(onScreen);
     }
     return offset;
 }

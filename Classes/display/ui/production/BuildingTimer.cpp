@@ -10,7 +10,7 @@ namespace verdalune::display::ui {
 
 bool BuildingTimer::init()
 {
-    bar_ = add<kit::TimeBar>(Vec2(0, 16));
+    bar_ = kit::place(*this, create<kit::TimeBar>(Vec2(0, 12), kit::kNumberFont, 1), {0, 40});
     addListener<events::FactoryMenuOpenedEvent>([this](const auto& event) { onFactoryMenuOpened(event.buildingId); });
     addListener<events::FACTORY_MENU_CLOSED>([this] { onFactoryMenuClosed(); });
     return true;

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "display/Ground.h"
 #include "display/GroundBuilding.h"
+#include "display/ui/Align.h"
 #include "display/ui/production/BuildingTimer.h"
 #include "display/ui/production/FactoryMenu.h"
 #include "gameplay/WorldState.h"
@@ -66,7 +67,7 @@ void BuildingTimerLayer::setTimerPos(Node& timer, unsigned id) const
         return;
     const Rect outline = building->polygonBox();
     const Vec2 roof = building->position() + Vec2(outline.centre().x, outline.maxY());
-    timer.setPosition(toLocal(building->parent()->toWorld(roof)) + kAboveRoof);
+    Align::centerOnPoint(toWorld(toLocal(building->parent()->toWorld(roof)) + kAboveRoof), &timer);
 }
 
 void BuildingTimerLayer::update(float)

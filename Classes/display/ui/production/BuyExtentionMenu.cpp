@@ -26,21 +26,23 @@ struct Material
 };
 
 constexpr Material kMaterials[] = {
-    {CORE_RESOURCE_TYPE::IRON, &Price::iron, "ui/storage_menu/iron.png", {-130, 80}},
-    {CORE_RESOURCE_TYPE::GOLD, &Price::gold, "ui/storage_menu/gold.png", {0, 80}},
-    {CORE_RESOURCE_TYPE::COIN, &Price::coin, "ui/coin_icon_hud.png", {130, 80}},
-    {CORE_RESOURCE_TYPE::REPUTATION, &Price::reputation, "ui/storage_menu/rep.png", {-65, -35}},
-    {CORE_RESOURCE_TYPE::STONE, &Price::stone, "ui/storage_menu/stone.png", {65, -35}},
+    {CORE_RESOURCE_TYPE::IRON, &Price::iron, "ui/storage_menu/iron.png", {-130, 70}},
+    {CORE_RESOURCE_TYPE::GOLD, &Price::gold, "ui/storage_menu/gold.png", {0, 70}},
+    {CORE_RESOURCE_TYPE::COIN, &Price::coin, "ui/coin_icon_hud.png", {130, 70}},
+    {CORE_RESOURCE_TYPE::REPUTATION, &Price::reputation, "ui/storage_menu/rep.png", {-65, -50}},
+    {CORE_RESOURCE_TYPE::STONE, &Price::stone, "ui/storage_menu/stone.png", {65, -50}},
 };
 
 constexpr Size kFrameSize{485, 325};
 constexpr Vec2 kPurchaseButtonPosition{0, -158};
+constexpr float kButtonTextY = -5;
 const kit::MaterialCost::Look kCostLook{.enough = kit::outlined(23).colored({0, 255, 13}),
                                         .missing = kit::plain(23, {255, 20, 7}).withOutline({96, 5, 0}, 2),
                                         .unneeded = kit::plain(23, {170, 140, 95}),
                                         .unneededText = "--/--",
-                                        .countY = -48,
-                                        .buttonOverlap = 6};
+                                        .countY = -60,
+                                        // Its right edge lies 20 beyond the icon's.
+                                        .buttonOverlap = 22};
 
 } // namespace
 
@@ -52,7 +54,7 @@ bool BuyExtentionMenu::init()
                                     material.position));
     }
     purchaseButton_ = kit::actionButton(*this, kit::text("buy_field_extention_button_label"), kit::plain(21),
-                                        kPurchaseButtonPosition);
+                                        kPurchaseButtonPosition, kButtonTextY);
     purchaseButton_->setName("buy_land_button");
     kit::onTap(*purchaseButton_, [this] { buy(); }, {.greys = false, .onPressed = kit::playClick});
     kit::centreOnScreen(*this);

@@ -23,17 +23,30 @@ constexpr int kIconsPerPage = 6;
 constexpr int kStepsPerTurn = 8; // the two steps left over are the gap with the arrows
 constexpr float kTurn = 2 * engine::kPi;
 constexpr float kRadius = 120;
-constexpr float kGapDegrees = 340;
+constexpr float kRadiansToDegrees = 57.29578f;
+constexpr float kShrinkFrom = 300;
+constexpr float kGap = 340;
+constexpr float kGrownBy = 20;
 constexpr float kShrinkDegrees = 40;
 
-/// Icons shrink to nothing towards the gap in the ring, and grow again beyond it.
-float sizeAt(float angle)
-{
-    const float fromGap = std::remainder(angle / kTurn * 360 - kGapDegrees, 360.f);
-    return std::min(std::abs(fromGap) / kShrinkDegrees, 1.f);
-}
-
 } // namespace
+
+float CropMenu::iconSizeAt(float angle)
+{
+    float degrees = angle * kRadiansToDegrees;
+    if (degrees < 0)
+        degrees += 360;
+    while (degrees > 360)
+        degrees -= 360;
+    if (degrees > kShrinkFrom && degrees <= kGap)
+        return std::abs(std::trunc(kGap - degrees)) / kShrinkDegrees;
+    if (degrees > kGap || degrees < kGrownBy) {
+        if (degrees < kGrownBy)
+            degrees += 360;
+        return 1 - std::abs(std::trunc(kGap + kShrinkDegrees - degrees)) / kShrinkDegrees;
+    }
+    return 1;
+}
 
 bool CropMenu::init()
 {
@@ -107,7 +120,7 @@ void CropMenu::setListPosition(float rotation)
 
 void CropMenu::setIconPosition(ProductIcon& icon, float angle)
 {
-    const float size = sizeAt(angle);
+    const float size = iconSizeAt(angle);
     icon.setScale(size);
     icon.setOpacity(static_cast<int>(size * 255));
     icon.setPosition(Vec2(std::cos(angle), std::sin(angle)) * kRadius);

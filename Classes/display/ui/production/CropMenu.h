@@ -16,11 +16,14 @@ class RecipeBox;
 class CropMenu : public kit::BuildingMenu
 {
 public:
-    CropMenu() : BuildingMenu(Transition::POP) {}
+    CropMenu() : BuildingMenu(Transition::POP, OffScreen::CLOSES, WhileOpening::HOLDS_STILL) {}
     bool init();
 
     /// In radians, for an index from 1. Each page lies a whole turn beyond the one before.
     static float getAngleByIndex(int index);
+    /// The scale of an icon at an angle in radians: icons shrink to nothing towards the gap in the ring, and grow
+    /// again beyond it, in steps of whole degrees.
+    static float iconSizeAt(float angle);
 
 private:
     void onOpening() override;

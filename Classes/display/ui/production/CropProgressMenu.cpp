@@ -12,13 +12,15 @@ namespace {
 
 /// A longer name would run under the price.
 constexpr float kNameWidth = 130;
+/// Low enough that a long name clears both the bar and the rainbow beside it.
+constexpr Vec2 kNamePosition{0, -34};
 
 } // namespace
 
 bool CropProgressMenu::init()
 {
-    bar_ = add<kit::TimeBar>(Vec2(0, 16));
-    name_ = kit::label(*this, "", kit::outlined(25), {0, -34});
+    bar_ = add<kit::TimeBar>(Vec2(0, 12));
+    name_ = kit::label(*this, "", kit::outlined(25), kNamePosition);
     buildRainbowButton();
     confirmation_ = add<kit::FloatingText>();
     return true;
@@ -30,7 +32,7 @@ void CropProgressMenu::buildRainbowButton()
     button->setName("crop_progress_menu_rainbow_button");
     kit::sprite(*button, "ui/rainbw_time.png");
     Align::afterHor(bar_, button, 0);
-    price_ = kit::label(*button, "", kit::outlined(22, 3), {0, -14});
+    price_ = kit::label(*button, "", kit::outlined(22, 3), {0, -10}, kit::kRight);
 
     const auto tapped = [this, button] {
         if (!confirmation_->confirmTap(*button))

@@ -41,6 +41,8 @@ constexpr float kTitleWidth = 140;
 
 constexpr float kPickUpDistance = 40;
 constexpr float kOrderDistance = 100;
+/// Between the queue and the time bar a refusal rises without crossing either, nor the title above them.
+constexpr Vec2 kRefusalPoint{0, -50};
 
 /// The crop of which the recipe would take the last units, leaving no seed; null when there is none.
 const data::GdCrop* lastCropUsedBy(const data::GdFactoryProduct& product)
@@ -62,8 +64,10 @@ bool FactoryMenu::init()
     setCascadeOpacity(true);
     kit::sprite(*this, "ui/factory_back.png", {0, 100});
     buildArrows();
-    title_ = kit::label(*this, "", kit::plain(30).withOutline(colors::kWhite, 3), {0, 74});
-    timer_ = kit::place(*this, create<kit::TimeBar>(Vec2(0, 16)), {0, 30});
+    title_ = kit::label(*this, "", kit::plain(30).withOutline(colors::kWhite, 3), {0, 80});
+    title_->setName("factory_menu_title");
+    timer_ = kit::place(*this, create<kit::TimeBar>(Vec2(0, 12), kit::kNumberFont, 1), {0, 40});
+    timer_->setName("factory_menu_time");
     arc_ = add<kit::PagedArc>(kIconsPerPage * kIconPitch, [this](float offset) { setListPosition(offset); });
     queue_ = add<FactoryQueue>([this](Node& slot) { onRunningSlotTapped(slot); },
                                [this](Node& slot) { onBuySlotTapped(slot); });
@@ -158,7 +162,7 @@ void FactoryMenu::setIconPosition(ProductIcon& icon, float angle)
 
 // The queue
 
-void FactoryMenu::refreshQueue()
+FactoryQueue::Contents FactoryMenu::readQueue()
 {
     const WorldState& world = WorldState::getInstance();
     const GameData& catalogue = GameData::getInstance();
@@ -166,7 +170,6 @@ void FactoryMenu::refreshQueue()
     if (contents.slotCount < catalogue.getFactoryMaxSlots())
         contents.slotPrice = world.getFactoryAddSlotRainbow(factoryId_);
 
-    // Asking for the orders may finish one and so come back here. Nothing is shown until all is gathered.
     for (const records::FactoryProduct& order : world.getFactoryResources(factoryId_)) {
         if (order.state == records::OrderState::READY)
             continue;
@@ -177,8 +180,20 @@ void FactoryMenu::refreshQueue()
             contents.skipPrice = world.getFactoryProductRainbowSkip(factoryId_);
         }
     }
-    queue_->show(contents);
+    return contents;
+}
+
+void FactoryMenu::refreshQueue(FactoryQueue::EmptyLook emptyLook)
+{
+    // Asking for the orders may finish one and so come back here. Nothing is shown until all is gathered.
+    const FactoryQueue::Contents contents = readQueue();
+    queue_->show(contents, emptyLook);
     confirmation_->hide();
+    followRunningProduct(contents);
+}
+
+void FactoryMenu::followRunningProduct(const FactoryQueue::Contents& contents)
+{
     timer_->setVisible(!contents.productIds.empty());
     kit::startCountdown(*this, [this] {
         updatePerSec();
@@ -189,7 +204,7 @@ void FactoryMenu::refreshQueue()
 void FactoryMenu::onProductReady(unsigned factoryId)
 {
     if (isOpenOver(factoryId))
-        refreshQueue();
+        refreshQueue(FactoryQueue::EmptyLook::BARE);
 }
 
 void FactoryMenu::updatePerSec()
@@ -257,16 +272,16 @@ void FactoryMenu::drag(const Touch& touch)
     if (touch.startLocation().y - touch.location().y <= kOrderDistance)
         return;
     drag_.drop();
-    requestProduct(pressedProductId_, touch.location());
+    requestProduct(pressedProductId_);
 }
 
-void FactoryMenu::requestProduct(const std::string& productId, Vec2 finger)
+void FactoryMenu::requestProduct(const std::string& productId)
 {
     const MECHANIC_CHECK_RESULT result =
         MechanicCheck::getInstance().checkAddProcessedProdcutToQueue(productId, factoryId_);
     utils::writeToScreenLog(utils::kViewLogLevel, gameplay::mechanicCheckResultToString(result));
     if (result == MECHANIC_CHECK_RESULT::INSUFFICIENT_RESOURCES)
-        kit::flash(kit::rawText("insufficient_resources"), finger);
+        kit::flash(kit::rawText("insufficient_resources"), toWorld(kRefusalPoint));
     if (result != MECHANIC_CHECK_RESULT::VALID)
         return;
 
@@ -288,7 +303,9 @@ void FactoryMenu::addProductToQueue(const std::string& productId)
         const kit::ResourceFlow flow{queue_->firstEmptyPlace()};
         Gameplay::getInstance().addProcessedProdcutToQueue(productId, factoryId_, getTimeStamp());
     }
-    refreshQueue();
+    const FactoryQueue::Contents contents = readQueue();
+    queue_->update(contents);
+    followRunningProduct(contents);
 }
 
 } // namespace verdalune::display::ui

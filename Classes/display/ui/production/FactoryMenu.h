@@ -2,6 +2,7 @@
 
 #include "display/ui/kit/BuildingMenu.h"
 #include "display/ui/kit/DragOut.h"
+#include "display/ui/production/FactoryQueue.h"
 #include "gameplay/FarmRecords.h"
 
 namespace verdalune::display::ui {
@@ -11,7 +12,6 @@ class FloatingText;
 class PagedArc;
 class TimeBar;
 } // namespace kit
-class FactoryQueue;
 class ProductIcon;
 class RecipeBox;
 
@@ -38,15 +38,18 @@ private:
     void showProducts(const std::string& factoryItemId);
     void setListPosition(float offset);
     static void setIconPosition(ProductIcon& icon, float angle);
+    /// The queue as the world state has it now.
+    FactoryQueue::Contents readQueue();
     /// Shows the queue and the time bar as the world state has them now.
-    void refreshQueue();
+    void refreshQueue(FactoryQueue::EmptyLook emptyLook = FactoryQueue::EmptyLook::DOTTED);
+    void followRunningProduct(const FactoryQueue::Contents& contents);
     void onProductReady(unsigned factoryId);
     void updatePerSec();
 
     bool press(const Touch& touch);
     bool pickUp(const Touch& touch);
     void drag(const Touch& touch);
-    void requestProduct(const std::string& productId, Vec2 finger);
+    void requestProduct(const std::string& productId);
     void addProductToQueue(const std::string& productId);
     void onRunningSlotTapped(Node& slot);
     void onBuySlotTapped(Node& slot);

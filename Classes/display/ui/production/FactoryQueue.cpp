@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kEmptySlot = "ui/factory_empty_slot.png";
 constexpr float kGap = 10;
+/// Behind every place of the queue.
+constexpr int kBuySlotPlace = std::numeric_limits<int>::max();
 
 /// Adds a picture to a slot, offset from its middle.
 Sprite* decorate(Node& slot, const std::string& path, Vec2 offset = {})
@@ -29,64 +31,93 @@ FactoryQueue::FactoryQueue(SlotHandler onRunningSlot, SlotHandler onBuySlot)
 {
 }
 
-void FactoryQueue::show(const Contents& contents)
+void FactoryQueue::show(const Contents& contents, EmptyLook emptyLook)
 {
     removeAllChildren();
-    firstEmptySlot_ = nullptr;
+    emptySlots_.clear();
+    shown_ = contents;
+    emptyLook_ = emptyLook;
     if (std::ssize(contents.productIds) > contents.slotCount)
         nolv_assert("There is not empty slot on factory");
 
+    int place = 0;
     for (const std::string& productId : contents.productIds) {
-        if (children().empty())
-            addRunningSlot(productId, contents.skipPrice);
+        if (place == 0)
+            addRunningSlot(productId, contents.skipPrice, place++);
         else
-            addWaitingSlot(productId);
+            addWaitingSlot(productId, place++);
     }
-    while (std::ssize(children()) < contents.slotCount) {
-        Node* slot = addEmptySlot();
-        if (!firstEmptySlot_)
-            firstEmptySlot_ = slot;
-    }
+    while (place < contents.slotCount)
+        emptySlots_.push_back(addEmptySlot(place++, emptyLook));
     if (contents.slotPrice)
         addBuySlot(*contents.slotPrice);
     fixSlotsPosition();
     kit::cascadeLook(*this);
 }
 
-Vec2 FactoryQueue::firstEmptyPlace() const
+void FactoryQueue::update(const Contents& contents)
 {
-    return firstEmptySlot_ ? kit::centreOf(*firstEmptySlot_) : kit::centreOf(*this);
+    const auto& before = shown_.productIds;
+    const auto& after = contents.productIds;
+    const bool isOneMoreOrder = !emptySlots_.empty() && after.size() == before.size() + 1 &&
+                                std::equal(before.begin(), before.end(), after.begin()) &&
+                                contents.slotCount == shown_.slotCount && contents.slotPrice == shown_.slotPrice;
+    if (!isOneMoreOrder)
+        return show(contents, emptyLook_);
+
+    Node* taken = emptySlots_.front();
+    emptySlots_.erase(emptySlots_.begin());
+    const int place = taken->zOrder();
+    taken->removeFromParent();
+    Node* slot =
+        before.empty() ? addRunningSlot(after.back(), contents.skipPrice, place) : addWaitingSlot(after.back(), place);
+    kit::cascadeLook(*slot);
+    shown_ = contents;
+    fixSlotsPosition();
 }
 
-void FactoryQueue::addRunningSlot(const std::string& productId, int skipPrice)
+Vec2 FactoryQueue::firstEmptyPlace() const
+{
+    return emptySlots_.empty() ? kit::centreOf(*this) : kit::centreOf(*emptySlots_.front());
+}
+
+Node* FactoryQueue::addRunningSlot(const std::string& productId, int skipPrice, int place)
 {
     Sprite* slot = kit::sprite(*this, "ui/crop_menu/icon_bg_blue.png");
+    slot->setZOrder(place);
     const std::string iconName = factoryIconName(productId);
     slot->setName(iconName.empty() ? "factory_menu_running_slot" : iconName + "_in_progress");
     decorate(*slot, kit::productIconPath(productId), {0, 5});
-    decorate(*slot, "ui/rainbw_time.png", {16, -20})->setScale(0.8f);
-    kit::caption(*slot, std::to_string(skipPrice), kit::outlined(18), {16, -30});
+    decorate(*slot, "ui/rainbw_time.png", {10, -14})->setScale(0.8f);
+    kit::label(*slot, std::to_string(skipPrice), kit::outlined(18), kit::middleOf(*slot) + Vec2(10, -20), kit::kRight);
     onSlotTap(*slot, onRunningSlot_);
+    return slot;
 }
 
-void FactoryQueue::addWaitingSlot(const std::string& productId)
-{
-    decorate(*kit::sprite(*this, kEmptySlot), kit::productIconPath(productId))->setScale(0.75f);
-}
-
-Node* FactoryQueue::addEmptySlot()
+Node* FactoryQueue::addWaitingSlot(const std::string& productId, int place)
 {
     Sprite* slot = kit::sprite(*this, kEmptySlot);
-    decorate(*slot, "ui/storage_menu/dotdotdot.png");
+    slot->setZOrder(place);
+    decorate(*slot, kit::productIconPath(productId))->setScale(0.5f);
+    return slot;
+}
+
+Node* FactoryQueue::addEmptySlot(int place, EmptyLook look)
+{
+    Sprite* slot = kit::sprite(*this, kEmptySlot);
+    slot->setZOrder(place);
+    if (look == EmptyLook::DOTTED)
+        decorate(*slot, "ui/storage_menu/dotdotdot.png");
     return slot;
 }
 
 void FactoryQueue::addBuySlot(int price)
 {
     Sprite* slot = kit::sprite(*this, kEmptySlot);
+    slot->setZOrder(kBuySlotPlace);
     slot->setName("factory_menu_buy_slot");
-    decorate(*slot, "ui/rainbow_upgrade.png", {0, 6});
-    kit::caption(*slot, std::to_string(price), kit::outlined(20), {0, -14});
+    decorate(*slot, "ui/rainbow_upgrade.png");
+    kit::label(*slot, std::to_string(price), kit::outlined(20), kit::middleOf(*slot) + Vec2(-10, 0), kit::kRight);
     onSlotTap(*slot, onBuySlot_);
 }
 

@@ -17,25 +17,38 @@ public:
         std::optional<int> slotPrice; ///< none once the queue cannot grow
     };
 
+    /// An empty place shows dots, except in the row that a finished product leaves.
+    enum class EmptyLook
+    {
+        DOTTED,
+        BARE,
+    };
+
     using SlotHandler = std::function<void(Node& slot)>;
 
     FactoryQueue(SlotHandler onRunningSlot, SlotHandler onBuySlot);
 
     /// Replaces every slot, and with them whatever was armed.
-    void show(const Contents& contents);
+    void show(const Contents& contents, EmptyLook emptyLook = EmptyLook::DOTTED);
+    /// Shows the contents after one more order: only the place that the order took changes, so that a tap that waits
+    /// for its confirmation still counts. Anything else that differs from what is shown replaces every slot.
+    void update(const Contents& contents);
     /// The screen point of the place that the next order takes.
     Vec2 firstEmptyPlace() const;
 
 private:
-    void addRunningSlot(const std::string& productId, int skipPrice);
-    void addWaitingSlot(const std::string& productId);
-    Node* addEmptySlot();
+    /// Places are drawn from left to right in the order of `place`.
+    Node* addRunningSlot(const std::string& productId, int skipPrice, int place);
+    Node* addWaitingSlot(const std::string& productId, int place);
+    Node* addEmptySlot(int place, EmptyLook look);
     void addBuySlot(int price);
     void fixSlotsPosition();
 
     SlotHandler onRunningSlot_;
     SlotHandler onBuySlot_;
-    Node* firstEmptySlot_ = nullptr;
+    Contents shown_;
+    EmptyLook emptyLook_ = EmptyLook::DOTTED;
+    std::vector<Node*> emptySlots_;
 };
 
 /// The name by which the tutorial finds a product's icon in the factory menu; empty for most.

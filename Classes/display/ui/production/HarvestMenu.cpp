@@ -10,9 +10,9 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr Vec2 kBubble{-50, 50};
+constexpr Vec2 kToolBesideWand{-75, 40};
+constexpr Vec2 kWand{-25, 70};
 // Beside the wand both tools are small enough that the middle of the wand is out of the sickle's reach.
-constexpr Vec2 kToolBesideWand{-78, 42};
-constexpr Vec2 kWand{-24, 60};
 constexpr float kPairedScale = 0.75f;
 constexpr float kReach = 20;
 
@@ -94,6 +94,9 @@ void HarvestMenu::drag(const Touch& touch)
 
 void HarvestMenu::release(bool hasDragged)
 {
+    // Beside the wand the tool stays beside it, so that a tap on the sickle does not put it over the wand.
+    harvestTool_->setPosition(wand_->isVisible() && !hasDragged ? kToolBesideWand : kBubble);
+    wand_->setPosition(kWand);
     if (!hasDragged)
         return;
     vanish();

@@ -12,7 +12,7 @@ namespace {
 constexpr Size kFrameSize{485, 275};
 constexpr Vec2 kHeaderPosition{0, 113};
 constexpr float kSlotPitch = 130;
-constexpr float kSlotY = -6;
+constexpr float kSlotY = -10;
 
 } // namespace
 

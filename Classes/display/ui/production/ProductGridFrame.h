@@ -9,10 +9,15 @@ namespace verdalune::display::ui {
 class ProductGridFrame : public kit::Frame
 {
 public:
-    /// The y of the row of buttons along the top.
-    static constexpr float kButtonsY = -29;
+    /// Without a position the close button sits 10 inside the top-right corner.
+    ProductGridFrame(const std::string& titleId, const std::string& helpId, std::function<void()> onClose,
+                     std::optional<Vec2> closePosition = std::nullopt);
 
-    ProductGridFrame(const std::string& titleId, const std::string& helpId, std::function<void()> onClose);
+    /// The y of the middle of the row of buttons along the top.
+    float buttonsY() const { return buttonsY_; }
+
+private:
+    float buttonsY_;
 };
 
 } // namespace verdalune::display::ui

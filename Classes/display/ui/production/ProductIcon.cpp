@@ -62,7 +62,7 @@ void ProductIcon::buildLevelStar()
 {
     const auto levelText = [this] { return std::to_string(WorldState::getInstance().getProductLevel(productId_)); };
     levelStar_ = kit::sprite(*this, "ui/crop_menu/star.png", {-5, -25});
-    Label* level = kit::caption(*levelStar_, levelText(), kit::outlined(20).inNumberFont(), {0, -2});
+    Label* level = kit::caption(*levelStar_, levelText(), kit::outlined(20).inNumberFont(), {0, -5});
     addListener<events::ProductLevelChangedEvent>([this, level, levelText](const auto& event) {
         if (event.productKey == productId_)
             level->setText(levelText());

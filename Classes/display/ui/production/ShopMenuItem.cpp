@@ -202,7 +202,6 @@ bool ShopMenuItem::showCap(int level)
     countLabel_->setText(std::to_string(count) + "/" + std::to_string(cap) + "  " +
                          (isGarden ? kit::text("garden_cap") : kit::text("factory_cap")));
     countLabel_->setTextColor(hasRoom ? colors::kWhite : colors::kRed);
-    countLabel_->setOutline(hasRoom ? kBrown : colors::kWhite, 2);
     if (isGarden && !hasRoom) {
         if (const std::optional<int> levelWithRoom = firstLevelWithRoomForAGarden(level, count))
             showLevelNeeded(*levelWithRoom);

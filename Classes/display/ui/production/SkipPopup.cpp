@@ -10,10 +10,15 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr Size kFrameSize{670, 314};
-constexpr Vec2 kTextPosition{0, 48};
+constexpr Size kBodySize{653, 297};
+/// The text hangs from a line this far below the top of the body.
+constexpr float kTextInset = 85;
+constexpr float kCloseDrop = 20;
 constexpr Size kTextRoom{570, 110};
-constexpr Vec2 kRainbowButtonPosition{165, -55};
-constexpr Vec2 kVideoButtonPosition{-120, -55};
+/// How far the buttons stand in from the frame's sides and from its bottom.
+constexpr float kRainbowButtonInset = 95;
+constexpr float kVideoButtonInset = 160;
+constexpr float kButtonsInset = 80;
 const kit::TextStyle kButtonText = kit::TextStyle{22}.withShadow({90, 90, 90});
 
 constexpr int kClosingTag = 1;
@@ -31,13 +36,17 @@ void addButtonText(Button& button, const std::string& text)
 bool SkipPopup::init()
 {
     auto* frame = add<kit::Frame>(kFrameSize, kit::kCentre);
-    frame->addBody({653, 297});
+    frame->addBody(kBodySize);
     frame->addHighlight({670, 150}, 51);
     frame->addPanel({617, 255});
-    frame->addCloseButton([this] { closeMenu(); });
+    // Its top-right corner lies at the body's width from the frame's left edge and 20 below its top.
+    Button* close = frame->addCloseButton([this] { closeMenu(); });
+    const Rect area = frame->area();
+    close->setPosition({area.x + kBodySize.width, area.maxY() - kCloseDrop});
     setBackground(frame);
 
-    textLabel_ = kit::label(*this, kit::text("skip_menu_title"), kit::plain(24).withLineHeight(37), kTextPosition);
+    textLabel_ = kit::label(*this, "", kit::plain(24).withLineHeight(37));
+    showText(kit::text("skip_menu_title"));
     buildRainbowButton();
     buildVideoButton();
     setAdvertReady(false);
@@ -56,9 +65,15 @@ bool SkipPopup::init()
 void SkipPopup::setParameter(messages::OPEN_SKIP_POPUP offer)
 {
     priceLabel_->setText(std::to_string(offer.price));
-    textLabel_->setText(kit::shaped(offer.text));
-    kit::fitInto(*textLabel_, kTextRoom);
+    showText(kit::shaped(offer.text));
     offer_ = std::move(offer);
+}
+
+void SkipPopup::showText(const std::string& shapedText)
+{
+    textLabel_->setText(shapedText);
+    kit::fitInto(*textLabel_, kTextRoom);
+    textLabel_->setPositionY(kBodySize.height / 2 - kTextInset - textLabel_->size().height * textLabel_->scaleY() / 2);
 }
 
 void SkipPopup::openMenu()
@@ -79,21 +94,25 @@ void SkipPopup::closeMenu()
 
 void SkipPopup::buildRainbowButton()
 {
-    rainbowButton_ =
-        kit::button(*this, "ui/skip_menu_button_back.png", kRainbowButtonPosition, [this] { onRainbowTapped(); });
+    rainbowButton_ = kit::button(*this, "ui/skip_menu_button_back.png", {}, [this] { onRainbowTapped(); });
     rainbowButton_->setName("skip_rainbow_button");
+    const Size size = rainbowButton_->size();
+    rainbowButton_->setPosition({kFrameSize.width / 2 - kRainbowButtonInset - size.width / 2,
+                                 -kFrameSize.height / 2 + kButtonsInset + size.height / 2});
     const Vec2 middle = kit::middleOf(*rainbowButton_);
     kit::sprite(*rainbowButton_, "ui/skip_menu_rainbow_icon.png", middle + Vec2(-90, 10));
-    priceLabel_ = kit::label(*rainbowButton_, "", kit::outlined(40, 3), middle + Vec2(-88, -22));
+    priceLabel_ = kit::label(*rainbowButton_, "", kit::outlined(40, 3), middle + Vec2(-120, -20));
     priceLabel_->setRotation(-20);
     addButtonText(*rainbowButton_, kit::text("skip_menu_rainbow_button_label"));
 }
 
 void SkipPopup::buildVideoButton()
 {
-    videoButton_ =
-        kit::button(*this, "ui/skip_menu_button_back.png", kVideoButtonPosition, [this] { onVideoTapped(); });
+    videoButton_ = kit::button(*this, "ui/skip_menu_button_back.png", {}, [this] { onVideoTapped(); });
     videoButton_->setName("skip_video_button");
+    const Size size = videoButton_->size();
+    videoButton_->setPosition({-kFrameSize.width / 2 + kVideoButtonInset + size.width / 2,
+                               -kFrameSize.height / 2 + kButtonsInset + size.height / 2});
     videoIcon_ =
         kit::sprite(*videoButton_, "ui/skip_menu_video_ad_icon.png", kit::middleOf(*videoButton_) + Vec2(-90, 20));
     addButtonText(*videoButton_, kit::text("skip_menu_video_button_label"));

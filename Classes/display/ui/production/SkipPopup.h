@@ -20,6 +20,8 @@ public:
 private:
     void buildRainbowButton();
     void buildVideoButton();
+    /// Hangs the text from its line, however many lines it takes.
+    void showText(const std::string& shapedText);
     void setAdvertReady(bool ready);
     void onRainbowTapped();
     void onVideoTapped();

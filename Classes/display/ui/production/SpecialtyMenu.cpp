@@ -13,6 +13,7 @@
 namespace verdalune::display::ui {
 namespace {
 
+constexpr Vec2 kClosePosition{770, -30};
 constexpr Rect kCellArea{73, -332, 676, 270};
 constexpr kit::PagedGrid kCellGrid{
     .page = {.first = {43, 50}, .pitch = {81, 83}, .columns = 8}, .rows = 3, .pageSize = {676, 300}};
@@ -26,7 +27,8 @@ constexpr const char* kEgg = "animal_shelter_chicken_coop_product_egg";
 
 bool SpecialtyMenu::init()
 {
-    setBackground(add<ProductGridFrame>("specialty_menu_title", "specialty_help", [this] { closeMenu(); }));
+    setBackground(add<ProductGridFrame>(
+        "specialty_menu_title", "specialty_help", [this] { closeMenu(); }, kClosePosition));
     kit::centreOnScreen(*this);
     buildCells();
     onGameLoaded();

@@ -14,6 +14,7 @@ constexpr Size kSlotSize{81, 81};
 constexpr Size kTapSize{73, 73};
 constexpr Vec2 kPicturePosition{0, 7};
 constexpr Vec2 kStarPosition{-24, -24};
+constexpr Vec2 kLevelOffset{0, -3};
 constexpr Vec2 kMarkPosition{27, 32};
 constexpr Size kBarSize{65, 10};
 constexpr float kBarY = -25;
@@ -32,7 +33,7 @@ bool SpecialtyMenuProductIcon::init()
     bar_ = levelDetails_->add<kit::FillBar>("ui/specialty/specialty_menu_item_level_fill.png", kBarSize);
     bar_->setPosition({-33, kBarY});
     Sprite* star = kit::sprite(*levelDetails_, "ui/crop_menu/star.png", kStarPosition);
-    levelLabel_ = kit::caption(*star, "", kit::outlined(18, 1).withShadow(colors::kBlack, {1, -1}));
+    levelLabel_ = kit::caption(*star, "", kit::outlined(18, 1).withShadow(colors::kBlack, {1, -1}), kLevelOffset);
 
     levelUpMark_ = kit::sprite(*this, "ui/specialty/specialty_menu_item_level_up.png", kMarkPosition);
     levelUpMark_->setName("level_up_mark");
@@ -63,7 +64,7 @@ void SpecialtyMenuProductIcon::showProduct()
 {
     const bool hasProduct = !productId_.empty();
     picture_->setFile(hasProduct ? kit::productIconPath(productId_) : "ui/storage_menu/dotdotdot.png");
-    picture_->setPosition(hasProduct ? kPicturePosition : Vec2());
+    picture_->setPosition(kPicturePosition);
     levelDetails_->setVisible(hasProduct);
     resetLevelChange();
     if (hasProduct)

@@ -20,7 +20,7 @@ namespace {
 using data::GameData;
 using gameplay::WorldState;
 
-constexpr Vec2 kGaugePosition{92, -180};
+constexpr Vec2 kGaugePosition{84, -175};
 constexpr Rect kCellArea{133, -327, 610, 270};
 constexpr kit::PagedGrid kCellGrid{
     .page = {.first = {50, 55}, .pitch = {85, 85}, .columns = 7}, .rows = 3, .pageSize = {595, 300}};
@@ -66,9 +66,10 @@ void StorageMenu::buildFrame()
     buildReceivedProductsButton(*frame);
 }
 
-void StorageMenu::buildReceivedProductsButton(Node& frame)
+void StorageMenu::buildReceivedProductsButton(ProductGridFrame& frame)
 {
-    Sprite* button = kit::sprite(frame, "ui/secondary_storage_button.png", {109, ProductGridFrame::kButtonsY});
+    constexpr float kAboveButtonsRow = 3;
+    Sprite* button = kit::sprite(frame, "ui/secondary_storage_button.png", {109, frame.buttonsY() + kAboveButtonsRow});
     button->setName("received_products_button");
     kit::caption(*button, kit::text("recieved_products_storage_button_lable"), kit::plain(23, {19, 17, 5}));
     const auto showReceivedProducts = [this] {

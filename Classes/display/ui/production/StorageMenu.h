@@ -4,6 +4,7 @@
 
 namespace verdalune::display::ui {
 
+class ProductGridFrame;
 class ProductInfoBox;
 class StorageMenuFillBar;
 class StorageMenuProductIcon;
@@ -31,7 +32,7 @@ private:
     bool isSilo() const { return type_ == MENU_TYPE::SILO; }
 
     void buildFrame();
-    void buildReceivedProductsButton(Node& frame);
+    void buildReceivedProductsButton(ProductGridFrame& frame);
     void buildCells();
     void listen();
 

@@ -37,11 +37,13 @@ constexpr Material kMaterials[] = {
 };
 
 constexpr float kMiddle = 400;
-constexpr Vec2 kFirstMaterial{120, -402};
+constexpr float kButtonTextY = -5;
+constexpr Vec2 kFirstMaterial{120, -405};
+// Wide enough for the counts of the last levels, which run to twelve digits.
 constexpr float kMaterialPitch = 140;
-const kit::MaterialCost::Look kCostLook{.enough = kit::plain(21, {59, 37, 0}),
-                                        .missing = kit::plain(21, {225, 20, 10}),
-                                        .unneeded = kit::plain(21, {170, 140, 95}),
+const kit::MaterialCost::Look kCostLook{.enough = kit::plain(18, {59, 37, 0}),
+                                        .missing = kit::plain(18, {225, 20, 10}),
+                                        .unneeded = kit::plain(18, {170, 140, 95}),
                                         .unneededText = "----/----",
                                         .countY = -40,
                                         .buttonOverlap = 0};
@@ -105,7 +107,7 @@ void StoreUpgradePanel::buildCosts()
 void StoreUpgradePanel::buildUpgradeButton()
 {
     upgradeButton_ = kit::actionButton(*details_, kit::text("storage_menu_upgrade_label"), kit::plain(27, {30, 72, 89}),
-                                       {kMiddle, -500});
+                                       {kMiddle, -500}, kButtonTextY);
     upgradeButton_->setName("upgrade_store_button");
     kit::onTap(*upgradeButton_, [this] { upgrade(); }, {.greys = false, .onPressed = kit::playClick});
 }
