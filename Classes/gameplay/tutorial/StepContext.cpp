@@ -6,6 +6,9 @@
 #include "display/ui/kit/Text.h"
 #include "display/ui/tutorial/TutorialHint.h"
 
+#include <algorithm>
+#include <array>
+
 namespace verdalune::gameplay::tutorial {
 
 using namespace display;
@@ -14,6 +17,8 @@ namespace {
 
 constexpr int kStepTag = 200;
 constexpr float kPollSeconds = 0.1f;
+/// The question, the shop that a yes leads to, and the overlay that follows a purchase there.
+constexpr std::array kQuestions{"yes_no_dialog", "rainbow_shop_menu", "purchase_status"};
 
 } // namespace
 
@@ -21,6 +26,7 @@ StepContext::StepContext(Layer& layer, Ground& ground, std::function<void(Outcom
     : layer_(layer), ground_(ground), hint_(*layer.add<ui::TutorialHint>()), props_(*layer.add<Node>()),
       onEnded_(std::move(onEnded))
 {
+    hint_.hideWhile([this] { return isQuestionOpen(); });
 }
 
 void StepContext::fail()
@@ -44,6 +50,14 @@ void StepContext::when(std::function<bool()> condition, std::function<void()> ca
 Node* StepContext::getNodeByName(const std::string& name) const
 {
     return ui::UiManager::getInstance().holder().findByName(name);
+}
+
+bool StepContext::isQuestionOpen() const
+{
+    return std::ranges::any_of(kQuestions, [this](const char* name) {
+        const Node* question = getNodeByName(name);
+        return question && question->isShown();
+    });
 }
 
 ui::TutorialHint& StepContext::say(const std::string& textKey)

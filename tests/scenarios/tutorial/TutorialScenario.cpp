@@ -4,6 +4,7 @@
 #include "scenarios/tutorial/TutorialPlayer.h"
 
 #include <random>
+#include <set>
 
 namespace {
 
@@ -99,6 +100,30 @@ protected:
     {
         player.pressKey(engine::Key::BACK);
         return !stage.shown<verdalune::display::ui::YesNoDialog>().empty();
+    }
+
+    /// Plays on with an empty purse until that step is set up: presses Escape at each step, says no to every offer of
+    /// rainbow and sits out what it cannot pay for. Gives the steps at which rainbow was offered.
+    std::set<int> playWithoutRainbowUntil(int number)
+    {
+        std::set<int> offers;
+        for (int round = 0; round < 150 && step() != number; ++round) {
+            const int before = step();
+            EXPECT_FALSE(backKeyAsksToQuit()) << "at step " << before;
+            obey();
+            look();
+            if (shows("no_button")) {
+                offers.insert(before);
+                player.tap("no_button");
+                look();
+            }
+            if (step() == before) {
+                wait(2 * kMinute);
+                look();
+            }
+        }
+        EXPECT_EQ(step(), number);
+        return offers;
     }
 };
 
@@ -311,6 +336,78 @@ TEST_F(TutorialScenario, WheatThatWitheredWhileTheGameWasAwayIsRevivedForTheSeco
     playUntil(kEnd);
     EXPECT_TRUE(shows("name_dialog"));
 }
+
+TEST_F(TutorialScenario, APlayerWithoutRainbowAnswersEachOfferAndWaitsOutEverySkip)
+{
+    start("new", R"({"resources":{"rainbow":0}})");
+    readDialogue();
+    look();
+
+    // A yes leads to the rainbow shop, which the player may leave again; the hint keeps out of the way meanwhile.
+    playWithoutRainbowUntil(6);
+    player.tapTwice(aim());
+    look();
+    ASSERT_TRUE(shows("yes_button"));
+    stage.snap("tutorial/no-rainbow-offer");
+    EXPECT_FALSE(shows("tutorial_arrow") || shows("tutorial_panel"));
+    player.tap("yes_button");
+    look();
+    ASSERT_TRUE(shows("rainbow_shop_menu"));
+    player.tap(support::Player::Target(stage.find("rainbow_shop_menu")->findByName("close_button")));
+    look();
+    EXPECT_FALSE(shows("rainbow_shop_menu"));
+    EXPECT_TRUE(shows("tutorial_arrow"));
+
+    EXPECT_EQ(playWithoutRainbowUntil(kEnd), (std::set<int>{21, 26, 42, 46}));
+    // The refused confirmation went back to the first press, once.
+    std::vector<std::string> reached = milestones();
+    EXPECT_EQ(std::ranges::count(reached, "pressSkipGrowTimeRainbowButton"), 2);
+    reached.erase(std::ranges::unique(reached).begin(), reached.end());
+    EXPECT_EQ(reached, kMilestones);
+    EXPECT_EQ(world().getRainbow(), 0);
+    EXPECT_TRUE(shows("name_dialog"));
+}
+
+struct Withering
+{
+    const char* name;
+    int atStep;
+    int rainbow;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Withering& withering)
+{
+    return stream << withering.name;
+}
+
+class WitheringTutorialScenario : public TutorialScenario, public testing::WithParamInterface<Withering>
+{};
+
+TEST_P(WitheringTutorialScenario, WheatThatWitheredBeyondTheRainbowHandsTheGameOver)
+{
+    start("new", R"({"resources":{"rainbow":)" + std::to_string(GetParam().rainbow) + "}}");
+    readDialogue();
+    look();
+    playWithoutRainbowUntil(GetParam().atStep);
+    wait(kDay + 2 * kHour);
+
+    // The wheat stands withered, and the farm is the player's.
+    playWithoutRainbowUntil(kEnd);
+    EXPECT_FALSE(world().getProcessingResources().empty());
+    ASSERT_TRUE(shows("name_dialog"));
+    player.tap(stage.shown<engine::EditBox>().at(0));
+    player.type("Golestan");
+    player.pressKey(engine::Key::ENTER);
+    player.tap("ok_button_label");
+    look();
+    EXPECT_TRUE(cameraPans());
+    EXPECT_TRUE(backKeyAsksToQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Purses, WitheringTutorialScenario,
+                         testing::Values(Withering{"FirstWheatWithoutRainbow", 7, 0},
+                                         Withering{"SixWheatsWithoutRainbow", 23, 0},
+                                         Withering{"SixWheatsWithTooLittleRainbow", 23, 8}));
 
 TEST_F(TutorialScenario, AMissingBuildingIsReportedAndEndsIt)
 {

@@ -48,7 +48,7 @@ void TutorialHint::showAt(Vec2 panel, std::optional<Vec2> arrow)
     followed_ = nullptr;
     panelPlace_ = panel;
     flashPlace_ = arrow.value_or(Vec2());
-    flash_->setVisible(arrow.has_value());
+    hasArrow_ = arrow.has_value();
     setVisible(true);
     layOut();
 }
@@ -61,12 +61,16 @@ void TutorialHint::follow(const Node& layer)
 
 void TutorialHint::update(float)
 {
+    const bool isCovered = isCovered_();
+    panel_->setVisible(!isCovered);
+    flash_->setVisible(hasArrow_ && !isCovered);
     if (followed_ && isVisible())
         layOut();
 }
 
 void TutorialHint::layOut()
 {
+    flash_->setVisible(hasArrow_ && !isCovered_());
     const Vec2 slide = followed_ ? followed_->position() - followedFrom_ : Vec2();
     flash_->setPosition(flashPlace_ + slide);
     panel_->setPosition(panelPlace_ + slide);

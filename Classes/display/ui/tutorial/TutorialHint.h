@@ -22,6 +22,8 @@ public:
 
     /// Until it is next placed, the hint moves with a layer that slides under it.
     void follow(const Node& layer);
+    /// The hint is out of sight while the condition holds.
+    void hideWhile(std::function<bool()> condition) { isCovered_ = std::move(condition); }
 
 private:
     void update(float dt) override;
@@ -32,6 +34,8 @@ private:
     Sprite* flash_ = nullptr;
     Vec2 panelPlace_;
     Vec2 flashPlace_;
+    std::function<bool()> isCovered_ = [] { return false; };
+    bool hasArrow_ = false;
     WeakRef<const Node> followed_;
     Vec2 followedFrom_;
 };
