@@ -22,12 +22,12 @@ constexpr const char* kSubmitButton = "stroy_quest_submit_button";
 
 constexpr View kLow{50};
 constexpr View kRoomForRing{150};
-constexpr View kWhereItIs{std::nullopt, {{130, 25}}};
+constexpr View kWhereItIs{std::nullopt, {{160, 50}}};
 /// A new site is measured near the top of its fall, and comes to rest with its roof under the arrow's tip, where a
 /// player taps.
 constexpr View kFallingSite{450, {{-110, -215}}};
 constexpr View kFactory{150, {{170, 65}}};
-constexpr View kShelter{150, {{190, 85}}};
+constexpr View kShelter{100, {{190, 85}}};
 
 constexpr Wait kRipening{Wait::Kind::CROP};
 

@@ -10,7 +10,7 @@ namespace {
 constexpr Vec2 kArrowTip{0.14f, 0};
 constexpr float kPanelGap = 50;
 constexpr float kBlinkSeconds = 0.5f;
-constexpr int kDimmedOpacity = 170;
+constexpr int kDimmedOpacity = 100;
 
 } // namespace
 
