@@ -145,6 +145,15 @@ bool Wait::endsStep(StepContext& step) const
 
 void BuildingStep::operator()(StepContext& step) const
 {
+    // What the last action gained pops up where it happened and waits there a moment before it flies to the HUD; a
+    // camera that moved on meanwhile would leave it standing over another building.
+    if (view.height && step.isGainInFlight())
+        return step.when([&step] { return !step.isGainInFlight(); }, [&step, self = *this] { self.setUp(step); });
+    setUp(step);
+}
+
+void BuildingStep::setUp(StepContext& step) const
+{
     if (first == First::CLOSE_QUEST_MENU)
         dispatchEvent(messages::CLOSE_QUEST_MENU{});
     // A building's menu that stayed open while the step before waited would cover the building and take its tap.

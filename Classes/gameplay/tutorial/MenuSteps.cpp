@@ -79,6 +79,18 @@ void pointAt(StepContext& step, const Node& target, MenuStep::Side side)
     step.props().add<Node>()->runAction(act::tween(kMenuGrowingSeconds, 0, 1, place));
 }
 
+/// A menu's request to tap a rainbow button again rises from the button through the arrow, which makes way for it.
+void giveWayToConfirmation(StepContext& step, const char* nodeName)
+{
+    step.hint().giveWayTo([&step, nodeName]() -> const Node* {
+        for (const Node* menu = step.getNodeByName(nodeName); menu; menu = menu->parent()) {
+            if (const Node* request = menu->findByName("floating_text"))
+                return request;
+        }
+        return nullptr;
+    });
+}
+
 std::size_t sownGardens()
 {
     return WorldState::getInstance().getProcessingResources().size();
@@ -114,6 +126,7 @@ void MenuStep::operator()(StepContext& step) const
         return step.fail();
     step.say(textKey);
     pointAt(step, *target, side);
+    giveWayToConfirmation(step, nodeName);
 
     allowOnly(step, nodeName);
     switch (until) {

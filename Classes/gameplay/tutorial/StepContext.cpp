@@ -3,6 +3,7 @@
 #include "NolvAssert.h"
 #include "display/Ground.h"
 #include "display/ui/UiManager.h"
+#include "display/ui/hud/ResourceFlowVisualizationElement.h"
 #include "display/ui/kit/Text.h"
 #include "display/ui/tutorial/TutorialHint.h"
 
@@ -60,6 +61,14 @@ bool StepContext::isQuestionOpen() const
     });
 }
 
+bool StepContext::isGainInFlight() const
+{
+    return std::ranges::any_of(ui::UiManager::getInstance().holder().children(), [](const Ref<Node>& child) {
+        const auto* flow = dynamic_cast<const ui::ResourceFlowVisualizationElement*>(child.get());
+        return flow && flow->amount() > 0;
+    });
+}
+
 ui::TutorialHint& StepContext::say(const std::string& textKey)
 {
     hint_.setText(ui::kit::rawText(textKey));
@@ -70,6 +79,7 @@ void StepContext::clean()
 {
     props_.removeAllChildren();
     hint_.setVisible(false);
+    hint_.giveWayTo([] { return nullptr; });
     slots = {};
     listener_.removeAllListeners();
     layer_.stopActions(kStepTag);

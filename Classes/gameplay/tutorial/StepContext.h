@@ -75,6 +75,8 @@ public:
     /// Whether the game asks the player something that no step foresees, such as whether to buy the rainbow that an
     /// action lacks. The answer is the player's, and the hint stays out of its way.
     bool isQuestionOpen() const;
+    /// Whether what an action gained is still on its way from where it happened to the HUD.
+    bool isGainInFlight() const;
 
     /// Gives the hint the text of an id; it still has to be shown.
     display::ui::TutorialHint& say(const std::string& textKey);

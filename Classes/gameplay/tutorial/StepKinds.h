@@ -95,6 +95,7 @@ struct BuildingStep
     First first = First::NOTHING;
 
     void operator()(StepContext& step) const;
+    void setUp(StepContext& step) const;
 };
 
 /// Holds the player until one of the sown gardens is ripe, then waits for a tap on it. Its alternative is itself.

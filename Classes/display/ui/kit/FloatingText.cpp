@@ -13,6 +13,7 @@ constexpr float kEdgeMargin = 10;
 
 FloatingText::FloatingText() : label_(kit::label(*this, "", outlined(22, 3)))
 {
+    label_->setName("floating_text");
     cascadeLook(*this);
     hide();
 }

@@ -61,16 +61,23 @@ void TutorialHint::follow(const Node& layer)
 
 void TutorialHint::update(float)
 {
-    const bool isCovered = isCovered_();
-    panel_->setVisible(!isCovered);
-    flash_->setVisible(hasArrow_ && !isCovered);
+    panel_->setVisible(!isCovered_());
+    flash_->setVisible(isArrowShown());
     if (followed_ && isVisible())
         layOut();
 }
 
+bool TutorialHint::isArrowShown() const
+{
+    if (!hasArrow_ || isCovered_())
+        return false;
+    const Node* crossed = findCrossed_();
+    return !crossed || !crossed->isShown() || !crossed->cascadeBox().intersects(flash_->cascadeBox());
+}
+
 void TutorialHint::layOut()
 {
-    flash_->setVisible(hasArrow_ && !isCovered_());
+    flash_->setVisible(isArrowShown());
     const Vec2 slide = followed_ ? followed_->position() - followedFrom_ : Vec2();
     flash_->setPosition(flashPlace_ + slide);
     panel_->setPosition(panelPlace_ + slide);
