@@ -610,17 +610,3 @@ TEST_P(ClumsyTutorialScenario, AClumsyPlayerFinishesToo)
 INSTANTIATE_TEST_SUITE_P(Seeds, ClumsyTutorialScenario, testing::Values(8u, 10u, 22u));
 
 } // namespace
-namespace {
-TEST_F(TutorialScenario, ZZDebug6)
-{
-    begin();
-    playUntil(6);
-    const auto* t = stage.find("on_screen_text");
-    const auto* a = stage.find("tutorial_arrow");
-    auto pr = [](engine::Rect r) { std::cerr << r.x << "," << r.y << " " << r.width << "x" << r.height << "\n"; };
-    std::cerr << "text shown " << (t && t->isShown()) << " arrow shown " << a->isShown() << "\n";
-    if (t)
-        pr(t->cascadeBox());
-    pr(a->cascadeBox());
-}
-} // namespace
