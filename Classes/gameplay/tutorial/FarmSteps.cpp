@@ -4,6 +4,7 @@
 #include "core/events/GroundEvents.h"
 #include "core/events/MenuMessages.h"
 #include "core/events/ResourceEvents.h"
+#include "data/GameData.h"
 #include "display/Ground.h"
 #include "display/GroundBuilding.h"
 #include "display/events/BuildingEvents.h"
@@ -40,9 +41,30 @@ Growth growthOf(unsigned gardenId)
     return state == GardenState::EMPTY ? Growth::EMPTY : state == GardenState::GROWING ? Growth::GROWING : Growth::RIPE;
 }
 
+/// Whether the player's rainbow revives every withered garden.
+bool canReviveWitheredWheat()
+{
+    unsigned price = 0;
+    for (const unsigned id : world().getAllBuildingIds()) {
+        if (world().getBuildingData(id).typeId != kGardenItem ||
+            world().getGardenState(id, getTimeStamp()) != GardenState::WITHERED)
+            continue;
+        const data::GdCrop* crop = data::GameData::getInstance().getCrop(world().getGardenCurrentCrop(id));
+        price += crop ? static_cast<unsigned>(crop->reviveRainbow) : 0;
+    }
+    return price <= world().getRainbow();
+}
+
 GroundBuilding* nodeOf(const BuildingTarget& target, const StepContext& step)
 {
     const std::optional<unsigned> id = target.find();
+    return id ? step.ground().getBuildingGraphics(*id) : nullptr;
+}
+
+/// The camera waits on the garden that was sown last, which the player has seen last.
+GroundBuilding* lastNodeOf(const BuildingTarget& target, const StepContext& step)
+{
+    const std::optional<unsigned> id = target.findLast();
     return id ? step.ground().getBuildingGraphics(*id) : nullptr;
 }
 
@@ -65,13 +87,6 @@ void pointAt(const GroundBuilding& building, const BuildingStep::View& view, ui:
         slideCamera(point, *view.height);
 }
 
-/// A menu that an earlier step left open would take the touches meant for the building.
-void closeMenus()
-{
-    dispatchEvent(messages::CLOSE_QUEST_MENU{});
-    dispatchEvent(events::GROUND_CLICKED{});
-}
-
 void onTargetTapped(StepContext& step, BuildingStep::Until until)
 {
     if (until == BuildingStep::Until::TAPPED) {
@@ -92,6 +107,16 @@ std::optional<unsigned> BuildingTarget::find() const
             return id;
     }
     return std::nullopt;
+}
+
+std::optional<unsigned> BuildingTarget::findLast() const
+{
+    std::optional<unsigned> last;
+    for (const unsigned id : world().getAllBuildingIds()) {
+        if (world().getBuildingData(id).typeId == itemKey && (growth == Growth::ANY || growthOf(id) == growth))
+            last = id;
+    }
+    return last;
 }
 
 bool Wait::isOver() const
@@ -120,9 +145,24 @@ bool Wait::endsStep(StepContext& step) const
 
 void BuildingStep::operator()(StepContext& step) const
 {
-    closeMenus();
+    // What the last action gained pops up where it happened and waits there a moment before it flies to the HUD; a
+    // camera that moved on meanwhile would leave it standing over another building.
+    if (view.height && step.isGainInFlight())
+        return step.when([&step] { return !step.isGainInFlight(); }, [&step, self = *this] { self.setUp(step); });
+    setUp(step);
+}
+
+void BuildingStep::setUp(StepContext& step) const
+{
+    if (first == First::CLOSE_QUEST_MENU)
+        dispatchEvent(messages::CLOSE_QUEST_MENU{});
+    // A building's menu that stayed open while the step before waited would cover the building and take its tap.
+    dispatchEvent(events::GROUND_CLICKED{});
     if (wait.endsStep(step))
         return;
+    // The sickle passes withered wheat by, and the harvests that follow are needed for bread and the second quest.
+    if (target.growth == Growth::RIPE && !canReviveWitheredWheat())
+        return step.handOver();
     const WeakRef<GroundBuilding> building = nodeOf(target, step);
     if (!building)
         return step.fail();
@@ -153,7 +193,7 @@ void WaitForWheatStep::operator()(StepContext& step) const
     if (kRipeGarden.find())
         return BuildingStep{kRipeGarden, kWheatView, "tutorial_select_garden_for_six_harvest"}(step);
 
-    const GroundBuilding* garden = nodeOf(kGrowingGarden, step);
+    const GroundBuilding* garden = lastNodeOf(kGrowingGarden, step);
     if (!garden)
         return step.fail();
     slideCamera(garden->worldCentre(), *kWheatView.height);

@@ -8,7 +8,6 @@
 #include "display/GroundBuilding.h"
 #include "display/events/DragEvents.h"
 #include "display/ui/kit/Touches.h"
-#include "display/ui/quests/LevelUpPopup.h"
 #include "display/ui/tutorial/TutorialHint.h"
 #include "gameplay/WorldState.h"
 #include "gameplay/tutorial/StepContext.h"
@@ -80,6 +79,18 @@ void pointAt(StepContext& step, const Node& target, MenuStep::Side side)
     step.props().add<Node>()->runAction(act::tween(kMenuGrowingSeconds, 0, 1, place));
 }
 
+/// A menu's request to tap a rainbow button again rises from the button through the arrow, which makes way for it.
+void giveWayToConfirmation(StepContext& step, const char* nodeName)
+{
+    step.hint().giveWayTo([&step, nodeName]() -> const Node* {
+        for (const Node* menu = step.getNodeByName(nodeName); menu; menu = menu->parent()) {
+            if (const Node* request = menu->findByName("floating_text"))
+                return request;
+        }
+        return nullptr;
+    });
+}
+
 std::size_t sownGardens()
 {
     return WorldState::getInstance().getProcessingResources().size();
@@ -115,6 +126,7 @@ void MenuStep::operator()(StepContext& step) const
         return step.fail();
     step.say(textKey);
     pointAt(step, *target, side);
+    giveWayToConfirmation(step, nodeName);
 
     allowOnly(step, nodeName);
     switch (until) {
@@ -128,7 +140,8 @@ void MenuStep::operator()(StepContext& step) const
         break;
     case Until::CONFIRMED: step.inStepDelayCall([&step] { step.retry(); }, kConfirmSeconds); [[fallthrough]];
     case Until::PAID: step.succeedOn<events::RAINBOW_CHANGED>(); break;
-    case Until::QUEST_SUBMITTED:
+    case Until::QUEST_SUBMITTED: step.succeedOn<events::XP_CHANGED>(); break;
+    case Until::QUEST_SUBMITTED_OR_TOLD:
         step.succeedOn<events::XP_CHANGED>();
         step.succeedOn<events::STORY_DIALOGS_FINISHED>();
         break;
@@ -138,12 +151,8 @@ void MenuStep::operator()(StepContext& step) const
 
 void StoryStep::operator()(StepContext& step) const
 {
-    // The dialogue lies above the tutorial and takes its touches first; the level-up lies below. Any other touch
-    // could open a menu that no later step closes.
-    step.slots.touchBegan = [&step](const Touch&) {
-        const auto* levelUp = dynamic_cast<ui::LevelUpPopup*>(step.getNodeByName("level_up_popup"));
-        return !levelUp || !levelUp->takesTouches();
-    };
+    // The dialogue and the level-up before it take the touches.
+    step.slots.touchBegan = [](const Touch&) { return false; };
     step.succeedOn<events::STORY_DIALOGS_FINISHED>();
 }
 
@@ -200,7 +209,8 @@ void ReapStep::operator()(StepContext& step) const
 
 void OpenShopStep::operator()(StepContext& step) const
 {
-    dispatchEvent(messages::CLOSE_QUEST_MENU{});
+    if (first == First::CLOSE_QUEST_MENU)
+        dispatchEvent(messages::CLOSE_QUEST_MENU{});
     dispatchEvent(messages::ScrollShopMenuForItem{itemKey, tab == Tab::SWITCH});
     const Node* button = step.getNodeByName(kShopButton);
     if (!button)
@@ -219,10 +229,11 @@ void BuyStep::operator()(StepContext& step) const
     const auto scrollToItem = [*this] { dispatchEvent(messages::ScrollShopMenuForItem{itemKey, false}); };
     const auto hasLeftShop = std::make_shared<bool>(false);
 
-    step.slots.touchBegan = [&step, outline, scrollToItem](const Touch& touch) {
+    step.slots.touchBegan = [&step, outline, scrollToItem, scroll = scroll](const Touch& touch) {
         if (!outline || !ui::kit::hits(*outline, touch.location()))
             return true;
-        scrollToItem();
+        if (scroll == Scroll::ALSO_AT_TOUCH)
+            scrollToItem();
         step.hint().setVisible(false);
         return false;
     };

@@ -40,6 +40,8 @@ public:
         SUCCESS,
         RETRY,
         FAILURE,
+        /// The farm can no longer do what the rest of the script asks; the player goes on alone.
+        HAND_OVER,
     };
 
     StepContext(engine::Layer& layer, display::Ground& ground, std::function<void(Outcome)> onEnded);
@@ -49,6 +51,8 @@ public:
     void retry() { onEnded_(Outcome::RETRY); }
     /// Reports that the farm or a menu lacks what the step needs, and gives the game back to the player.
     void fail();
+    /// Ends the tutorial as its last step does, when the player cannot do what remains of it.
+    void handOver() { onEnded_(Outcome::HAND_OVER); }
 
     template <class Event, class Handler>
     void on(Handler handler)
@@ -68,6 +72,11 @@ public:
 
     /// The node of that name among the menus and the HUD, shown or not; null when there is none.
     engine::Node* getNodeByName(const std::string& name) const;
+    /// Whether the game asks the player something that no step foresees, such as whether to buy the rainbow that an
+    /// action lacks. The answer is the player's, and the hint stays out of its way.
+    bool isQuestionOpen() const;
+    /// Whether what an action gained is still on its way from where it happened to the HUD.
+    bool isGainInFlight() const;
 
     /// Gives the hint the text of an id; it still has to be shown.
     display::ui::TutorialHint& say(const std::string& textKey);

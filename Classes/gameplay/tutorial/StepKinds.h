@@ -26,11 +26,19 @@ struct BuildingTarget
     Growth growth = Growth::ANY;
 
     std::optional<unsigned> find() const;
+    std::optional<unsigned> findLast() const;
 };
 
 constexpr BuildingTarget kEmptyGarden{CommonDataTypes::kGardenItem, BuildingTarget::Growth::EMPTY};
 constexpr BuildingTarget kGrowingGarden{CommonDataTypes::kGardenItem, BuildingTarget::Growth::GROWING};
 constexpr BuildingTarget kRipeGarden{CommonDataTypes::kGardenItem, BuildingTarget::Growth::RIPE};
+
+/// What a step does before it points at its target.
+enum class First
+{
+    NOTHING,
+    CLOSE_QUEST_MENU,
+};
 
 /// Something that the player is taught to hurry, but that also ends by itself.
 struct Wait
@@ -84,8 +92,10 @@ struct BuildingStep
     const char* textKey;
     Until until = Until::TAPPED;
     Wait wait{};
+    First first = First::NOTHING;
 
     void operator()(StepContext& step) const;
+    void setUp(StepContext& step) const;
 };
 
 /// Holds the player until one of the sown gardens is ripe, then waits for a tap on it. Its alternative is itself.
@@ -106,6 +116,8 @@ struct MenuStep
         /// As `PAID`, but retries when the confirming tap does not come in time.
         CONFIRMED,
         QUEST_SUBMITTED,
+        /// As `QUEST_SUBMITTED`, or when the dialogue that the quest brings is over.
+        QUEST_SUBMITTED_OR_TOLD,
         STOCK_CHANGED,
     };
 
@@ -165,6 +177,7 @@ struct OpenShopStep
     const char* itemKey;
     const char* textKey;
     Tab tab = Tab::KEEP;
+    First first = First::NOTHING;
 
     void operator()(StepContext& step) const;
 };
@@ -172,9 +185,17 @@ struct OpenShopStep
 /// The player drags an item out of the open shop. Retries when it is dropped where it cannot go.
 struct BuyStep
 {
+    /// When the shop is brought back to the item besides after every lift of the finger.
+    enum class Scroll
+    {
+        AFTER_LIFT,
+        ALSO_AT_TOUCH,
+    };
+
     const char* itemKey;
     const char* tileName;
     const char* textKey;
+    Scroll scroll = Scroll::AFTER_LIFT;
 
     void operator()(StepContext& step) const;
 };

@@ -36,8 +36,12 @@ void TutorialManager::init(Layer* layer, Ground* ground, TouchPanZoomLayer* came
     listenForEvents();
 
     const WorldState& world = WorldState::getInstance();
-    if (world.getXp() == 0 && world.getProcessingResources().empty())
-        context_->on<events::STORY_DIALOGS_FINISHED>([this] { start(); });
+    isArmed_ = world.getXp() == 0 && world.getProcessingResources().empty();
+    // Until the first step is over, the end of a dialogue starts the tutorial again from there.
+    addListener<events::STORY_DIALOGS_FINISHED>([this] {
+        if (isArmed_)
+            start();
+    });
 }
 
 void TutorialManager::start()
@@ -72,7 +76,7 @@ void TutorialManager::listenForEvents()
 
 bool TutorialManager::onTouchBegan(const Touch& touch)
 {
-    if (!isRunning())
+    if (!isRunning() || context_->isQuestionOpen())
         return false;
     if (trackedTouch_ != kNoTouch || touch.isWheel())
         return true;
@@ -83,9 +87,7 @@ bool TutorialManager::onTouchBegan(const Touch& touch)
 void TutorialManager::onTouchEnded(const Touch& touch)
 {
     forget(touch);
-    // A second finger that lifts does not end the drag of the first.
-    if (trackedTouch_ == kNoTouch)
-        forwardTo(context_->slots.touchEnded, touch);
+    forwardTo(context_->slots.touchEnded, touch);
 }
 
 void TutorialManager::forget(const Touch& touch)
@@ -106,6 +108,7 @@ void TutorialManager::onStepEnded(Outcome outcome)
 {
     const tutorial::TutorialStep& step = currentStep();
     const int next = step_ + 1;
+    isArmed_ = false;
     if (outcome == Outcome::SUCCESS && !step.analyticsName.empty())
         AnalyticsWrapper::trackEvent(step.analyticsName);
     cleanStep();
@@ -114,7 +117,7 @@ void TutorialManager::onStepEnded(Outcome outcome)
         startStep(step.alt);
     else if (outcome == Outcome::SUCCESS && next <= std::ssize(script_))
         startStep(next);
-    else if (outcome == Outcome::SUCCESS)
+    else if (outcome == Outcome::SUCCESS || outcome == Outcome::HAND_OVER)
         dispatchEvent(messages::OPEN_ENTER_NAME_MENU{});
 }
 

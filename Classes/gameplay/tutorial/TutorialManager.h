@@ -45,6 +45,7 @@ private:
     std::optional<tutorial::StepContext> context_;
     int step_ = kNoStep;
     int trackedTouch_ = kNoTouch;
+    bool isArmed_ = false;
 };
 
 } // namespace verdalune::gameplay

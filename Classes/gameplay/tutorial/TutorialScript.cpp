@@ -8,6 +8,7 @@ namespace {
 using View = BuildingStep::View;
 using enum BuildingStep::Until;
 using enum MenuStep::Until;
+using enum First;
 
 constexpr const char* kBakery = "item_factory_bakery";
 constexpr const char* kFoodFactory = "item_factory_animal_food";
@@ -21,12 +22,12 @@ constexpr const char* kSubmitButton = "stroy_quest_submit_button";
 
 constexpr View kLow{50};
 constexpr View kRoomForRing{150};
-constexpr View kWhereItIs{std::nullopt, {{130, 25}}};
+constexpr View kWhereItIs{std::nullopt, {{160, 50}}};
 /// A new site is measured near the top of its fall, and comes to rest with its roof under the arrow's tip, where a
 /// player taps.
 constexpr View kFallingSite{450, {{-110, -215}}};
 constexpr View kFactory{150, {{170, 65}}};
-constexpr View kShelter{150, {{190, 85}}};
+constexpr View kShelter{100, {{190, 85}}};
 
 constexpr Wait kRipening{Wait::Kind::CROP};
 
@@ -84,7 +85,8 @@ std::vector<TutorialStep> makeScript()
         {"tutorial_openQuestMenu", BuildingStep{kTownHall, kLow, "tutorial_open_quest_menu_for_first_time"}},
         {"tutorial_submitFirstQuest", MenuStep{kSubmitButton, QUEST_SUBMITTED, "tutorial_submit_first_quest"}},
         {"", StoryStep{}},
-        {"tutorial_openQuestMenu2", BuildingStep{kTownHall, kLow, "tutorial_open_quest_menu_for_second_time"}},
+        {"tutorial_openQuestMenu2",
+         BuildingStep{kTownHall, kLow, "tutorial_open_quest_menu_for_second_time", TAPPED, {}, CLOSE_QUEST_MENU}},
         {"tutorial_howToSubmitQuest", MenuStep{kSubmitButton, READ, "tutrial_how_to_submit_quests_message"}},
 
         // 15-17: six gardens in one drag.
@@ -95,7 +97,8 @@ std::vector<TutorialStep> makeScript()
 
         // 18-27: the bakery and its first loaf.
         {"tutorial_openShopMenuForBakery", OpenShopStep{kBakery, "tutorial_open_shop_menu_for_bakery"}},
-        {"tutorial_buyBakery", BuyStep{kBakery, "bakery_shop_item", "tutorial_buy_bakery_message"}, 18},
+        {"tutorial_buyBakery",
+         BuyStep{kBakery, "bakery_shop_item", "tutorial_buy_bakery_message", BuyStep::Scroll::ALSO_AT_TOUCH}, 18},
         {"tutorial_openBakeryBuildSkipMenu",
          BuildingStep{{kBakery}, kFallingSite, "tutorial_select_bakery_to_skip_time"}},
         {"tutorial_SkipBakeryBuildTime",
@@ -116,23 +119,26 @@ std::vector<TutorialStep> makeScript()
         {"", kHowToReapSix},
         {"tutorial_harvest6", ReapStep{}, 28},
         {"tutorial_openQuestMenu3", BuildingStep{kTownHall, kLow, "tutorial_open_quest_menu_for_third_time"}},
-        {"tutorial_submitSecondQuest", MenuStep{kSubmitButton, QUEST_SUBMITTED, "tutorial_submit_second_quest"}},
+        {"tutorial_submitSecondQuest",
+         MenuStep{kSubmitButton, QUEST_SUBMITTED_OR_TOLD, "tutorial_submit_second_quest"}},
         {"", StoryStep{}},
 
         // 34-38: a coop and a hen.
-        {"tutorial_openShopMenuForChickenCoop", OpenShopStep{kCoop, "tutorial_open_shop_menu_for_chicken_coop"}},
+        {"tutorial_openShopMenuForChickenCoop",
+         OpenShopStep{kCoop, "tutorial_open_shop_menu_for_chicken_coop", OpenShopStep::Tab::KEEP, CLOSE_QUEST_MENU}},
         {"tutorial_selectAnimalTabInShopMenu", MenuStep{"shop_menu_animal_tab_button",
                                                         TOUCHED,
                                                         "tutorial_select_animal_tab_in_shop_menu",
                                                         {},
                                                         MenuStep::Side::ABOVE_RIGHT}},
         {"tutorial_buyChickenCoop", BuyStep{kCoop, "chicken_coop_shop_item", "tutorial_buy_chicken_coop"}, 34},
-        {"tutorial_openShopMenuForChicken", OpenShopStep{kChicken, "tutorial_open_shop_menu_for_chicken"}},
+        {"tutorial_openShopMenuForChicken",
+         OpenShopStep{kChicken, "tutorial_open_shop_menu_for_chicken", OpenShopStep::Tab::KEEP, CLOSE_QUEST_MENU}},
         {"tutorial_buyChicken", BuyStep{kChicken, "chicken_shop_item", "tutorial_buy_chicken"}, 37},
 
         // 39-47: the food factory and its first sack.
-        {"tutorial_openShopMenuForFoodFactory",
-         OpenShopStep{kFoodFactory, "tutorial_open_shop_menu_for_food_factory", OpenShopStep::Tab::SWITCH}},
+        {"tutorial_openShopMenuForFoodFactory", OpenShopStep{kFoodFactory, "tutorial_open_shop_menu_for_food_factory",
+                                                             OpenShopStep::Tab::SWITCH, CLOSE_QUEST_MENU}},
         {"tutorial_buyFoodFactory", BuyStep{kFoodFactory, "animal_food_shop_item", "tutorial_buy_food_factory"}, 39},
         {"tutorial_openFoodFactoryBuildSkipMenu",
          BuildingStep{{kFoodFactory}, kFallingSite, "tutorial_select_food_factory_to_skip_time"}},

@@ -1,11 +1,16 @@
 #include "scenarios/tutorial/TutorialPlayer.h"
 
+#include "display/ui/hud/ResourceFlowVisualizationElement.h"
+
 #include <stdexcept>
 
 namespace support {
 namespace {
 
+using verdalune::display::ui::ResourceFlowVisualizationElement;
+
 constexpr const char* kCoop = "item_animal_chicken_coop";
+constexpr const char* kSkipButton = "crop_progress_menu_rainbow_button";
 constexpr verdalune::display::Cell kLandStart{-14, 179};
 constexpr verdalune::display::Cell kLandEnd{14, 210};
 /// What is dragged from the shop stands this far above the finger.
@@ -17,6 +22,20 @@ bool TutorialPlayer::shows(const char* name) const
 {
     const engine::Node* node = stage.find(name);
     return node && node->isShown();
+}
+
+void TutorialPlayer::look()
+{
+    const auto isGainInFlight = [this] {
+        return std::ranges::any_of(stage.shown<ResourceFlowVisualizationElement>(),
+                                   [](const auto* flow) { return flow->amount() > 0; });
+    };
+    wait(1);
+    if (!isGainInFlight())
+        return;
+    for (int rounds = 0; rounds < 10 && isGainInFlight(); ++rounds)
+        wait(0.5);
+    wait(1);
 }
 
 void TutorialPlayer::begin()
@@ -42,7 +61,8 @@ void TutorialPlayer::playUntil(int number)
 void TutorialPlayer::obey()
 {
     if (shows("tutorial_lesson")) {
-        wait(2.5);
+        // Its button wakes two to three seconds after it is shown.
+        wait(3);
         return player.tap("tutorial_got_it_button");
     }
     switch (step()) {
@@ -56,10 +76,13 @@ void TutorialPlayer::obey()
     case 36: return dragFromShop(dropPointNear({-4, 200}, 8));
     case 38: return dragFromShop(on(building(kCoop)) - kPreviewLift);
     case 40: return dragFromShop(dropPointNear({-9, 199}, 4));
+    // The arrow makes way for the request to tap a rainbow button again, so these are found by name. A menu that
+    // a refused offer of rainbow has closed leaves the wait to be sat out.
+    case 6: return pressIfShown(kSkipButton, 1);
     case 21:
-    case 26:
-    case 42:
-    case 46: return player.tapTwice(aim());
+    case 42: return pressIfShown(kSkipButton, 2);
+    case 26: return pressIfShown("factory_menu_bread_icon_in_progress", 2);
+    case 46: return pressIfShown("factory_menu_chicken_feed_icon_in_progress", 2);
     case 25:
     case 45: return player.drag(aim(), {aim() - Vec2(0, 220)});
     case 50: return player.drag(aim(), {building(kCoop).getInnerChild()});
@@ -72,6 +95,15 @@ void TutorialPlayer::obey()
         [[fallthrough]];
     default: lastTap_ = aim(); return player.tap(lastTap_);
     }
+}
+
+void TutorialPlayer::pressIfShown(const char* name, int taps)
+{
+    if (!shows(name))
+        return;
+    if (taps == 1)
+        return player.tap(name);
+    player.tapTwice(name);
 }
 
 engine::Vec2 TutorialPlayer::aim() const

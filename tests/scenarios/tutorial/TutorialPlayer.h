@@ -27,8 +27,8 @@ protected:
     void readDialogue();
     /// Does what the present step asks.
     void obey();
-    /// Lets the next step set itself up, and the camera come to rest.
-    void look() { wait(1); }
+    /// Lets the next step set itself up, and the camera come to rest. A camera waits for what was gained to fly off.
+    void look();
 
     /// A point a little beyond the arrow's tip.
     Vec2 aim() const;
@@ -43,6 +43,7 @@ protected:
     Cell bakerySite{-10, 185};
 
 private:
+    void pressIfShown(const char* name, int taps);
     /// Where to let go of a square building so that it lands on the free site nearest to a cell.
     Vec2 dropPointNear(Cell wanted, int side) const;
 

@@ -1,15 +1,18 @@
 #include "core/events/MenuMessages.h"
+#include "display/ui/kit/Nodes.h"
 #include "display/ui/widgets/YesNoDialog.h"
 #include "engine/widgets/EditBox.h"
 #include "scenarios/tutorial/TutorialPlayer.h"
 
 #include <random>
+#include <set>
 
 namespace {
 
 using namespace verdalune::core::events;
 using engine::Vec2;
 using support::TutorialPlayer;
+using verdalune::gameplay::CommonDataTypes::GardenState;
 using verdalune::gameplay::CommonDataTypes::PRODUCT_COUNTING_METHOD;
 
 constexpr const char* kSickle = "crop_harvest_menu_hand";
@@ -99,6 +102,30 @@ protected:
     {
         player.pressKey(engine::Key::BACK);
         return !stage.shown<verdalune::display::ui::YesNoDialog>().empty();
+    }
+
+    /// Plays on with an empty purse until that step is set up: presses Escape at each step, says no to every offer of
+    /// rainbow and sits out what it cannot pay for. Gives the steps at which rainbow was offered.
+    std::set<int> playWithoutRainbowUntil(int number)
+    {
+        std::set<int> offers;
+        for (int round = 0; round < 150 && step() != number; ++round) {
+            const int before = step();
+            EXPECT_FALSE(backKeyAsksToQuit()) << "at step " << before;
+            obey();
+            look();
+            if (shows("no_button")) {
+                offers.insert(before);
+                player.tap("no_button");
+                look();
+            }
+            if (step() == before) {
+                wait(2 * kMinute);
+                look();
+            }
+        }
+        EXPECT_EQ(step(), number);
+        return offers;
     }
 };
 
@@ -310,6 +337,186 @@ TEST_F(TutorialScenario, WheatThatWitheredWhileTheGameWasAwayIsRevivedForTheSeco
     }
     playUntil(kEnd);
     EXPECT_TRUE(shows("name_dialog"));
+}
+
+TEST_F(TutorialScenario, APlayerWithoutRainbowAnswersEachOfferAndWaitsOutEverySkip)
+{
+    start("new", R"({"resources":{"rainbow":0}})");
+    readDialogue();
+    look();
+
+    // A yes leads to the rainbow shop, which the player may leave again; the hint keeps out of the way meanwhile.
+    playWithoutRainbowUntil(6);
+    player.tapTwice("crop_progress_menu_rainbow_button");
+    look();
+    ASSERT_TRUE(shows("yes_button"));
+    stage.snap("tutorial/no-rainbow-offer");
+    EXPECT_FALSE(shows("tutorial_arrow") || shows("tutorial_panel"));
+    player.tap("yes_button");
+    look();
+    ASSERT_TRUE(shows("rainbow_shop_menu"));
+    player.tap(support::Player::Target(stage.find("rainbow_shop_menu")->findByName("close_button")));
+    look();
+    EXPECT_FALSE(shows("rainbow_shop_menu"));
+    EXPECT_TRUE(shows("tutorial_arrow"));
+
+    EXPECT_EQ(playWithoutRainbowUntil(kEnd), (std::set<int>{21, 26, 42, 46}));
+    // The refused confirmation went back to the first press, once.
+    std::vector<std::string> reached = milestones();
+    EXPECT_EQ(std::ranges::count(reached, "pressSkipGrowTimeRainbowButton"), 2);
+    reached.erase(std::ranges::unique(reached).begin(), reached.end());
+    EXPECT_EQ(reached, kMilestones);
+    EXPECT_EQ(world().getRainbow(), 0);
+    EXPECT_TRUE(shows("name_dialog"));
+}
+
+struct Withering
+{
+    const char* name;
+    int atStep;
+    int rainbow;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Withering& withering)
+{
+    return stream << withering.name;
+}
+
+class WitheringTutorialScenario : public TutorialScenario, public testing::WithParamInterface<Withering>
+{};
+
+TEST_P(WitheringTutorialScenario, WheatThatWitheredBeyondTheRainbowHandsTheGameOver)
+{
+    start("new", R"({"resources":{"rainbow":)" + std::to_string(GetParam().rainbow) + "}}");
+    readDialogue();
+    look();
+    playWithoutRainbowUntil(GetParam().atStep);
+    wait(kDay + 2 * kHour);
+
+    // The wheat stands withered, and the farm is the player's.
+    playWithoutRainbowUntil(kEnd);
+    EXPECT_FALSE(world().getProcessingResources().empty());
+    ASSERT_TRUE(shows("name_dialog"));
+    player.tap(stage.shown<engine::EditBox>().at(0));
+    player.type("Golestan");
+    player.pressKey(engine::Key::ENTER);
+    player.tap("ok_button_label");
+    look();
+    EXPECT_TRUE(cameraPans());
+    EXPECT_TRUE(backKeyAsksToQuit());
+}
+
+INSTANTIATE_TEST_SUITE_P(Purses, WitheringTutorialScenario,
+                         testing::Values(Withering{"FirstWheatWithoutRainbow", 7, 0},
+                                         Withering{"SixWheatsWithoutRainbow", 23, 0},
+                                         Withering{"SixWheatsWithTooLittleRainbow", 23, 8}));
+
+TEST_F(TutorialScenario, TheEndOfADialogueStartsStepOneAgainUntilStepOneIsOver)
+{
+    begin();
+    dispatchEvent(gameplay_events::STORY_DIALOGS_FINISHED{});
+    EXPECT_FALSE(shows("tutorial_arrow"));
+    EXPECT_EQ(stepAfterALook(), 1);
+    EXPECT_TRUE(shows("tutorial_arrow"));
+
+    player.tap(aim());
+    ASSERT_EQ(stepAfterALook(), 2);
+    dispatchEvent(gameplay_events::STORY_DIALOGS_FINISHED{});
+    EXPECT_EQ(stepAfterALook(), 2);
+    EXPECT_TRUE(shows("tutorial_lesson"));
+}
+
+TEST_F(TutorialScenario, OnlyTheSecondQuestIsAlsoHandedInByTheEndOfItsDialogue)
+{
+    begin();
+    playUntil(11);
+    dispatchEvent(gameplay_events::STORY_DIALOGS_FINISHED{});
+    EXPECT_EQ(stepAfterALook(), 11);
+    playUntil(32);
+    dispatchEvent(gameplay_events::STORY_DIALOGS_FINISHED{});
+    EXPECT_EQ(stepAfterALook(), 33);
+}
+
+TEST_F(TutorialScenario, ASecondFingerThatLiftsEndsTheSowingOfTheFirst)
+{
+    begin();
+    playUntil(3);
+    player.press(kWheat);
+    player.moveTo(gardens().front());
+    ASSERT_EQ(world().getProcessingResources().size(), 1u);
+    input().touchBegan(1, {100, 300});
+    input().touchEnded(1, {100, 300});
+    EXPECT_EQ(stepAfterALook(), 4);
+    player.release();
+}
+
+struct Pointing
+{
+    int step;
+    const char* itemKey;
+    /// Where the camera brings the building's middle; none for a step that leaves the camera.
+    std::optional<float> height;
+    /// How far above the building's middle the arrow's tip stands.
+    float arrowRise;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Pointing& pointing)
+{
+    return stream << "step " << pointing.step;
+}
+
+class PointingTutorialScenario : public TutorialScenario, public testing::WithParamInterface<Pointing>
+{};
+
+// Where a player taps depends on these; the whole tutorial shows that a tap there reaches the building.
+TEST_P(PointingTutorialScenario, TheArrowStandsWhereTheStepPutsIt)
+{
+    const Pointing& pointing = GetParam();
+    begin();
+    playUntil(pointing.step);
+    if (pointing.step == 28 && !shows("tutorial_arrow")) {
+        wait(kMinute);
+        look();
+    }
+    const GroundBuilding* target = nullptr;
+    for (const unsigned id : world().getAllBuildingIds()) {
+        const GroundBuilding* candidate = ground().getBuildingGraphics(id);
+        const bool isRipe = world().getGardenState(id, device.now()) != GardenState::EMPTY &&
+                            world().getGardenState(id, device.now()) != GardenState::GROWING;
+        if (!target && candidate->isItem(pointing.itemKey) &&
+            (pointing.itemKey != std::string("item_special_garden") || isRipe))
+            target = candidate;
+    }
+    ASSERT_TRUE(target);
+    const Vec2 middle = target->worldCentre();
+    if (pointing.height) {
+        EXPECT_NEAR(middle.x, verdalune::display::ui::kit::screenCentre().x, 1);
+        EXPECT_NEAR(middle.y, *pointing.height, 1);
+    }
+    const Vec2 tip = stage.find("tutorial_arrow")->worldPosition();
+    EXPECT_NEAR(tip.x, middle.x, 1);
+    EXPECT_NEAR(tip.y, middle.y + pointing.arrowRise, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PointingTutorialScenario,
+                         testing::Values(Pointing{7, "item_special_garden", std::nullopt, 50},
+                                         Pointing{22, "item_factory_bakery", 150, 65},
+                                         Pointing{28, "item_special_garden", 150, 25},
+                                         Pointing{48, "item_animal_chicken_coop", 100, 85}));
+
+TEST_F(TutorialScenario, WhileTheWheatGrowsTheCameraWatchesTheGardenSownLast)
+{
+    begin();
+    playUntil(28);
+    ASSERT_FALSE(shows("tutorial_arrow"));
+    const GroundBuilding* last = nullptr;
+    for (const unsigned id : world().getAllBuildingIds()) {
+        if (world().getGardenState(id, device.now()) == GardenState::GROWING)
+            last = ground().getBuildingGraphics(id);
+    }
+    ASSERT_TRUE(last);
+    EXPECT_NEAR(last->worldCentre().x, verdalune::display::ui::kit::screenCentre().x, 1);
+    EXPECT_NEAR(last->worldCentre().y, 150, 1);
 }
 
 TEST_F(TutorialScenario, AMissingBuildingIsReportedAndEndsIt)

@@ -14,6 +14,7 @@ constexpr TextStyle kStyle = outlined(22, 3);
 
 FloatingText::FloatingText() : label_(kit::label(*this, "", kStyle))
 {
+    label_->setName("floating_text");
     cascadeLook(*this);
     hide();
 }

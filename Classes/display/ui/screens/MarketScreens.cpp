@@ -58,6 +58,7 @@ void addOtherPlayersMarket(UiManager& ui)
 void addCurrencyShops(UiManager& ui)
 {
     auto* rainbowShop = ui.addHidden<RainbowShopMenu>(Row::RAINBOW_SHOP_MENU);
+    rainbowShop->setName("rainbow_shop_menu");
     auto* coinShop =
         addOpenedBy<CoinShopWithRainbowMenu, messages::OPEN_COIN_SHOP_WITH_RAINBOW_MENU>(ui, Row::COIN_SHOP_MENU);
     ui.addListener<messages::OPEN_RAINBOW_SHOP_MENU>([rainbowShop, coinShop] {

@@ -57,6 +57,7 @@ void onShowYesNoDialogMessage(YesNoDialog& dialog, const messages::ShowYesNoDial
 void addQuestions(UiManager& ui)
 {
     auto* dialog = ui.addHidden<YesNoDialog>(Row::YES_NO_DIALOG);
+    dialog->setName("yes_no_dialog");
     ui.addListener<messages::ShowYesNoDialogMessage>(
         [dialog](const auto& question) { onShowYesNoDialogMessage(*dialog, question); });
 

@@ -5,7 +5,7 @@
 namespace verdalune::display::ui {
 namespace {
 
-constexpr int kLineBytes = 70;
+constexpr int kLineBytes = 60;
 constexpr Size kPadding{50, 18};
 constexpr float kLeastHeight = 72;
 /// The part of the plate's right end that the speaker's picture takes.

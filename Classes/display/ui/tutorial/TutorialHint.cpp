@@ -10,7 +10,7 @@ namespace {
 constexpr Vec2 kArrowTip{0.14f, 0};
 constexpr float kPanelGap = 50;
 constexpr float kBlinkSeconds = 0.5f;
-constexpr int kDimmedOpacity = 170;
+constexpr int kDimmedOpacity = 100;
 
 } // namespace
 
@@ -48,7 +48,7 @@ void TutorialHint::showAt(Vec2 panel, std::optional<Vec2> arrow)
     followed_ = nullptr;
     panelPlace_ = panel;
     flashPlace_ = arrow.value_or(Vec2());
-    flash_->setVisible(arrow.has_value());
+    hasArrow_ = arrow.has_value();
     setVisible(true);
     layOut();
 }
@@ -61,12 +61,23 @@ void TutorialHint::follow(const Node& layer)
 
 void TutorialHint::update(float)
 {
+    panel_->setVisible(!isCovered_());
+    flash_->setVisible(isArrowShown());
     if (followed_ && isVisible())
         layOut();
 }
 
+bool TutorialHint::isArrowShown() const
+{
+    if (!hasArrow_ || isCovered_())
+        return false;
+    const Node* crossed = findCrossed_();
+    return !crossed || !crossed->isShown() || !crossed->cascadeBox().intersects(flash_->cascadeBox());
+}
+
 void TutorialHint::layOut()
 {
+    flash_->setVisible(isArrowShown());
     const Vec2 slide = followed_ ? followed_->position() - followedFrom_ : Vec2();
     flash_->setPosition(flashPlace_ + slide);
     panel_->setPosition(panelPlace_ + slide);

@@ -22,6 +22,10 @@ public:
 
     /// Until it is next placed, the hint moves with a layer that slides under it.
     void follow(const Node& layer);
+    /// The hint is out of sight while the condition holds.
+    void hideWhile(std::function<bool()> condition) { isCovered_ = std::move(condition); }
+    /// The arrow is out of sight while it crosses a shown node that the finder gives, such as a flashed message.
+    void giveWayTo(std::function<const Node*()> finder) { findCrossed_ = std::move(finder); }
 
 private:
     void update(float dt) override;
@@ -32,6 +36,11 @@ private:
     Sprite* flash_ = nullptr;
     Vec2 panelPlace_;
     Vec2 flashPlace_;
+    bool isArrowShown() const;
+
+    std::function<bool()> isCovered_ = [] { return false; };
+    std::function<const Node*()> findCrossed_ = [] { return nullptr; };
+    bool hasArrow_ = false;
     WeakRef<const Node> followed_;
     Vec2 followedFrom_;
 };
