@@ -22,4 +22,8 @@ private:
     Label* label_;
 };
 
+/// Where the request to tap again shows for a control: at its middle, moved sideways as far as the text needs to stay
+/// clear of the edges of the frame that holds the control.
+Vec2 confirmPoint(const Node& control);
+
 } // namespace verdalune::display::ui::kit
