@@ -191,9 +191,20 @@ TEST_F(WidgetScenario, TheInfoBoxTellsWhatAProductNeedsOrWhereItComesFrom)
     const auto& catalogue = data::GameData::getInstance();
 
     EXPECT_THAT(box("crop_wheat", false), ElementsAre(nameOf("crop_wheat"), "(*4)"));
+    const auto shownBox = [this] { return stage.shown<ProductInfoBox>().back(); };
     EXPECT_THAT(box("fruit_cherry", false), ElementsAre("0/2!", nameOf("fruit_cherry"), minutes(180)));
+    EXPECT_EQ(shownBox()->children().front()->size().width, 140) << "a fruit's box, whatever it holds";
     EXPECT_THAT(box(pizza, false),
                 testing::UnorderedElementsAre("4/4", "0/1!", "0/1!", "0/1!", nameOf(pizza), minutes(120)));
+    std::vector<Vec2> icons; // Three to a row from right to left, then the next row.
+    for (const auto& node : shownBox()->children().back()->children())
+        if (dynamic_cast<const engine::Sprite*>(node.get()))
+            icons.push_back(node->position());
+    ASSERT_EQ(icons.size(), 4u);
+    const Vec2 first = icons.front();
+    for (Vec2& icon : icons)
+        icon -= first;
+    EXPECT_THAT(icons, ElementsAre(Vec2(), Vec2(-50, 0), Vec2(-100, 0), Vec2(0, -70)));
     x += 30;
     EXPECT_THAT(box(coat, false), ElementsAre(nameOf(coat), kit::text("levelRequiredText", 46) + "!"));
     EXPECT_THAT(

@@ -10,7 +10,7 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr Size kPlateSize{215, 48};
-constexpr Vec2 kCountdownPosition{-106, -1};
+constexpr Vec2 kCountdownPosition{-kPlateSize.width / 2, -5}; ///< The middle of the plate, a little low.
 constexpr float kCountdownWidth = 128;
 
 } // namespace

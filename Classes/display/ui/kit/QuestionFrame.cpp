@@ -6,7 +6,9 @@ namespace verdalune::display::ui::kit {
 namespace {
 
 constexpr Size kSize{601, 228};
-constexpr Rect kMessageArea{-270, -20, 540, 112};
+constexpr Size kInnerSize{565, 192};
+/// The message hangs from the inner panel's top edge and shrinks only where it would reach the buttons.
+constexpr Size kMessageRoom{540, kInnerSize.height / 2 + 20};
 constexpr float kButtonInset = 170;
 constexpr float kButtonY = -50;
 
@@ -15,9 +17,9 @@ constexpr float kButtonY = -50;
 QuestionFrame::QuestionFrame(std::function<void()> onYes, std::function<void()> onNo)
 {
     plate(*this, "ui/yes_no_back.png", kSize);
-    plate(*this, "ui/yes_no_inner.png", {565, 192});
+    plate(*this, "ui/yes_no_inner.png", kInnerSize);
     plate(*this, "ui/yes_no_highlight.png", {598, 119}, {0, kSize.height / 2 - 5}, kTop);
-    message_ = label(*this, "", plain(24).withLineHeight(37), kMessageArea.centre());
+    message_ = label(*this, "", plain(24).withLineHeight(37), {0, kInnerSize.height / 2}, kTop);
 
     Sprite* yes = addButton("ui/yes_btn.png", "yes_button", 1);
     Sprite* no = addButton("ui/no_btn.png", "no_button", -1);
@@ -33,7 +35,7 @@ QuestionFrame::QuestionFrame(std::function<void()> onYes, std::function<void()> 
 void QuestionFrame::setMessage(const std::string& text)
 {
     message_->setText(withoutLeadingBreak(text));
-    fitInto(*message_, kMessageArea.size());
+    fitInto(*message_, kMessageRoom);
 }
 
 void QuestionFrame::setButtonLabels(const std::string& yes, const std::string& no)
