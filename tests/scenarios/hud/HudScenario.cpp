@@ -76,6 +76,10 @@ TEST_F(HudScenario, TheLevelBarTheNameAndTheSpecialtyFollowThePlayer)
 
     world().setPlayerName("Golnar");
     EXPECT_EQ(reads("player_name"), "Golnar");
+    world().setPlayerName("گلنار بانوی باغ‌های انار و پسته‌ی روستای بالا");
+    stage.snap("hud/long-name");
+    EXPECT_FALSE(stage.find("player_name")->cascadeBox().intersects(stage.find("player_level")->cascadeBox()));
+    world().setPlayerName("Golnar");
 
     world().setProductXp("crop_corn", 1e6f);
     EXPECT_EQ(reads("specialty_level"), "1");

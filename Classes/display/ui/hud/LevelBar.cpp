@@ -11,7 +11,8 @@ namespace {
 constexpr float kTop = 610;
 constexpr Rect kWell{5, 5, 330, 42};
 constexpr Size kFullFill{340, 46};
-constexpr float kNameWidth = 350;
+/// Narrower than the bar, so that a long name stays clear of the level at its left end.
+constexpr float kNameWidth = 250;
 constexpr Vec2 kClanOffset{0, -30};
 constexpr float kLevelBackDrop = 20;
 constexpr Vec2 kLevelOffset{0, 15};
