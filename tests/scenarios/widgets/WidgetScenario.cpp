@@ -5,6 +5,7 @@
 #include "display/events/PopupMessages.h"
 #include "display/ui/UiManager.h"
 #include "display/ui/hud/StorageMenuFillBar.h"
+#include "display/ui/kit/Frame.h"
 #include "display/ui/kit/Text.h"
 #include "display/ui/kit/Touches.h"
 #include "display/ui/widgets/BlueButton.h"
@@ -215,6 +216,25 @@ TEST_F(WidgetScenario, TheInfoBoxTellsWhatAProductNeedsOrWhereItComesFrom)
     stage.snap("widgets/info-boxes");
     EXPECT_THAT(box("crop_unknown", true), IsEmpty());
     EXPECT_THAT(box("crop_unknown", false), IsEmpty());
+}
+
+TEST_F(WidgetScenario, TheRequestToTapAgainStaysInsideTheFrameOfItsControl)
+{
+    start();
+    auto& frame = show<kit::Frame>(kMiddle, Size(400, 200), kit::kCentre);
+    const EventRecorder<messages::ShowRainbowConsumeConfirm> requests;
+    const float halfText =
+        kit::label(frame, kit::text("rainbow_consume_confirm_message"), kit::outlined(22, 3))->size().width / 2;
+    for (const float x : {-190.f, 0.f, 190.f}) {
+        Node* control = kit::group(frame, {x, 0});
+        kit::sprite(*control, "ui/plus_icon.png");
+        EXPECT_FALSE(kit::confirmTap(*control));
+    }
+    const Rect room = frame.back()->cascadeBox();
+    ASSERT_EQ(requests.count(), 3);
+    EXPECT_GE(requests.events[0].position.x - halfText, room.x + 20);
+    EXPECT_EQ(requests.events[1].position.x, kMiddle.x);
+    EXPECT_LE(requests.events[2].position.x + halfText, room.maxX() - 20);
 }
 
 TEST_F(WidgetScenario, AStorageCellFollowsTheLevelOfItsOwnProduct)
