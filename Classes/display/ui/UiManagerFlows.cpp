@@ -15,9 +15,11 @@ using records::CORE_RESOURCE_TYPE;
 constexpr float kBetweenProducts = 0.2f;
 constexpr float kAfterProducts = 0.8f;
 constexpr float kBetweenResources = 0.4f;
-/// How long an icon stays near its origin: a gain until it has got well under way, a cost until it has faded.
-constexpr float kGainStands = 1.8f; ///< Its flight starts slowly.
+// How long an icon stays near its origin: a gain until its flight, which starts slowly, is well under way; a cost
+// until it has faded.
+constexpr float kGainStands = 1.8f;
 constexpr float kCostStands = 0.7f;
+/// Between icons that start side by side.
 constexpr float kSideStep = 70;
 
 struct CoreFlow
