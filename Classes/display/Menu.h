@@ -19,6 +19,8 @@ public:
 
     /// The screen box of the frame.
     Rect getBackCascadeBoundingBox() const { return background_->cascadeBox(); }
+    /// Null when the menu has not named a frame.
+    Node* background() const { return background_; }
 
 protected:
     enum class OutsideTouch
@@ -30,7 +32,6 @@ protected:
 
     /// Names the menu's frame, which is one of its descendants.
     void setBackground(Node* background) { background_ = background; }
-    Node* background() const { return background_; }
 
     /// Makes the menu swallow, while it is active, every touch that its controls leave. Outside is measured by the
     /// frame if there is one, else by the whole menu.

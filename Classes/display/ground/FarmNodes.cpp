@@ -14,6 +14,8 @@ namespace {
 constexpr Rect kFarmArea{-68, 149, 98, 61};
 constexpr const char* kAnimalPoll = "state_poll";
 constexpr float kAnimalPollInterval = 11;
+/// A look changes this long after the time of the change has passed.
+constexpr std::int64_t kLookDelay = 1;
 
 /// When a look is over, if ever.
 using LookEnd = std::optional<std::int64_t>;
@@ -67,7 +69,7 @@ LookEnd refreshLook(GroundBuilding& building)
 
 FarmNodes::FarmNodes(Node& layer) : layer_(layer)
 {
-    timers_.every("looks", 1, [this] { refreshDueLooks(); });
+    timers_.eachFrame("looks", [this](float) { refreshDueLooks(); });
 }
 
 void FarmNodes::rebuild()
@@ -173,7 +175,7 @@ void FarmNodes::refreshDueLooks()
     const std::int64_t time = now();
     std::vector<unsigned> due;
     for (const auto& [id, lookEnd] : nextLookTimes_) {
-        if (lookEnd <= time)
+        if (lookEnd + kLookDelay <= time)
             due.push_back(id);
     }
     for (unsigned id : due)

@@ -15,6 +15,12 @@ using records::CORE_RESOURCE_TYPE;
 constexpr float kBetweenProducts = 0.2f;
 constexpr float kAfterProducts = 0.8f;
 constexpr float kBetweenResources = 0.4f;
+// How long an icon stays near its origin: a gain until its flight, which starts slowly, is well under way; a cost
+// until it has faded.
+constexpr float kGainStands = 1.8f;
+constexpr float kCostStands = 0.7f;
+/// Between icons that start side by side.
+constexpr float kSideStep = 70;
 
 struct CoreFlow
 {
@@ -72,14 +78,42 @@ void showStoreOf(HudStorageBar& bar, const std::string& productId, bool wasRecei
     }
 }
 
+/// The icons of one change start side by side, rather than on each other, while earlier ones still stand at the
+/// origin: in the middle, then right, left, further right and so on.
+class StartingPlaces
+{
+public:
+    Vec2 next(float time, int amount)
+    {
+        std::erase_if(standing_, [time](const Standing& icon) { return icon.until <= time; });
+        int place = 0;
+        while (std::ranges::any_of(standing_, [place](const Standing& icon) { return icon.place == place; }))
+            ++place;
+        standing_.push_back({time + (amount > 0 ? kGainStands : kCostStands), place});
+        const float side = place % 2 == 1 ? 1.f : -1.f;
+        return {side * static_cast<float>((place + 1) / 2) * kSideStep, 0};
+    }
+
+private:
+    struct Standing
+    {
+        float until;
+        int place;
+    };
+    std::vector<Standing> standing_;
+};
+
 } // namespace
 
 void UiManager::onVisualizeResourceFlowMessage(const messages::VisaulizeResourceFlowMessage& flow)
 {
-    const Vec2 origin = flow.origin;
+    StartingPlaces places;
     std::vector<engine::Action> steps;
     float pause = 0;
+    float time = 0;
     for (const auto& change : flow.productChanges) {
+        time += pause;
+        const Vec2 origin = flow.origin + places.next(time, change.primaryDelta + change.receivedDelta);
         steps.push_back(act::after(pause, [this, origin, change] {
             addProductFlowVisualizer(origin, change.typeId, change.primaryDelta, change.receivedDelta);
         }));
@@ -88,6 +122,8 @@ void UiManager::onVisualizeResourceFlowMessage(const messages::VisaulizeResource
     if (!steps.empty())
         pause = kAfterProducts;
     for (const CoreFlow& core : coreFlowsOf(flow)) {
+        time += pause;
+        const Vec2 origin = flow.origin + places.next(time, core.amount);
         steps.push_back(act::after(pause, [this, origin, core] {
             addCoreResourceVisualizer(origin, core.type, core.amount, core.perkBonus);
         }));

@@ -9,6 +9,8 @@ enum class Row
 {
     // In the holder, and so seen on every ground.
     SOCIAL_FEED_BUTTON,
+    /// Below every menu, which it would otherwise cover for the seconds that it shows.
+    STORAGE_BAR,
     ROOT_LAYER,
     VISIT_HUD,
     CLAN_HUD,
@@ -19,7 +21,6 @@ enum class Row
     SKIP_POPUP,
     DAILY_LOGIN_POPUP,
     PRODUCT_INFO_BOX,
-    STORAGE_BAR,
     YES_NO_DIALOG,
     HELP_POPUP,
 

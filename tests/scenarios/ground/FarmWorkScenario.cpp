@@ -5,6 +5,7 @@
 #include "gameplay/Gameplay.h"
 #include "gameplay/events/SkipMessage.h"
 #include "scenarios/ground/GroundFixture.h"
+#include "utils/commonutils.h"
 
 namespace ground_tests {
 namespace {
@@ -91,6 +92,27 @@ TEST_F(FarmWorkScenario, AFieldSproutsRipensAndWithersOnTime)
     EXPECT_EQ(lookOf(0), &wheat().ripeDescriptor);
     wait(kMinute);
     EXPECT_EQ(lookOf(0), &wheat().decayedDescriptor);
+}
+
+TEST_F(FarmWorkScenario, ALookChangesOneSecondAfterItsTime)
+{
+    startWith(fields({"started"}));
+    const auto now = [] { return utils::commonutils::getTimeStamp(); };
+    const auto& growing = world().getProcessingResources();
+    const auto crop = std::ranges::find(growing, field(0).instanceId, &ProcessingResource::buildingInstanceId);
+    ASSERT_NE(crop, growing.end());
+    const std::int64_t sprouts = std::int64_t{crop->startTime} + wheat().growTime / 3;
+
+    wait(static_cast<double>(sprouts - now() - 3));
+    for (int frame = 0; now() < sprouts && frame < 600; ++frame)
+        stage.step();
+    ASSERT_EQ(now(), sprouts);
+    for (int frame = 0; now() == sprouts && frame < 120; ++frame) {
+        ASSERT_EQ(lookOf(0), &catalogue().getRisedGardenDescriptor()) << "at the sprouting time itself";
+        stage.step();
+    }
+    EXPECT_EQ(now(), sprouts + 1);
+    EXPECT_EQ(lookOf(0), &wheat().unripeDescriptor);
 }
 
 TEST_F(FarmWorkScenario, TheSickleReapsOrClearsButNotBothAndStopsAtAFullSilo)

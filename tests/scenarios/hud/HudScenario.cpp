@@ -9,10 +9,14 @@
 #include "display/events/PopupMessages.h"
 #include "display/events/ResourceFlowMessage.h"
 #include "display/ui/UiManager.h"
+#include "display/ui/account/CreditsScene.h"
+#include "display/ui/clan/chat/ClanChatMenu.h"
 #include "display/ui/hud/HudStorageBar.h"
 #include "display/ui/hud/ResourceFlowVisualizationElement.h"
+#include "display/ui/kit/Dimmer.h"
 #include "display/ui/kit/Resources.h"
 #include "display/ui/kit/Text.h"
+#include "display/ui/quests/PlayerProfileMenu.h"
 #include "display/ui/widgets/ProductInfoBox.h"
 #include "display/ui/widgets/TextPopup.h"
 #include "support/FarmScenario.h"
@@ -72,6 +76,10 @@ TEST_F(HudScenario, TheLevelBarTheNameAndTheSpecialtyFollowThePlayer)
 
     world().setPlayerName("Golnar");
     EXPECT_EQ(reads("player_name"), "Golnar");
+    world().setPlayerName("گلنار بانوی باغ‌های انار و پسته‌ی روستای بالا");
+    stage.snap("hud/long-name");
+    EXPECT_FALSE(stage.find("player_name")->cascadeBox().intersects(stage.find("player_level")->cascadeBox()));
+    world().setPlayerName("Golnar");
 
     world().setProductXp("crop_corn", 1e6f);
     EXPECT_EQ(reads("specialty_level"), "1");
@@ -181,6 +189,22 @@ TEST_F(HudScenario, CostsSinkFirstAndGainsFlyToTheirCounter)
     EXPECT_TRUE(flying().empty());
 }
 
+TEST_F(HudScenario, TheIconsOfOneChangeStandApartUntilTheyFly)
+{
+    start();
+    dispatchEvent(messages::VisaulizeResourceFlowMessage{
+        .productChanges = {{"crop_wheat", 3, 0}}, .coreChanges = {.xp = 1, .coin = 3}, .origin = {400, 300}});
+    for (const double step : {0.9, 0.5}) {
+        wait(step);
+        const auto icons = stage.shown<ResourceFlowVisualizationElement>();
+        for (std::size_t i = 0; i < icons.size(); ++i)
+            for (std::size_t j = i + 1; j < icons.size(); ++j)
+                EXPECT_FALSE(icons[i]->cascadeBox().intersects(icons[j]->cascadeBox()))
+                    << icons[i]->amount() << " and " << icons[j]->amount() << " after " << step;
+    }
+    EXPECT_EQ(flying().size(), 3u);
+}
+
 TEST_F(HudScenario, GainedProductsBringTheirStoresGaugeAndSpentOnesDoNot)
 {
     start("young", R"({"emptyStock":true,"stock":{"crop_wheat":10}})");
@@ -208,6 +232,48 @@ TEST_F(HudScenario, GainedProductsBringTheirStoresGaugeAndSpentOnesDoNot)
     stage.snap("hud/product-received");
     wait(2.6);
     EXPECT_TRUE(stage.shown<HudStorageBar>().empty());
+}
+
+TEST_F(HudScenario, TheStoresGaugeStaysClearOfTheCornerButtonsAndUnderTheMenus)
+{
+    start();
+    {
+        const kit::ResourceFlow flow{{500, 300}};
+        world().addResource("crop_corn", 1);
+    }
+    player.tap("profile_button");
+    wait(0.9);
+    const std::vector<Node*> drawn = stage.shown<Node>();
+    const auto drawnAt = [&drawn](const auto& isIt) { return std::ranges::find_if(drawn, isIt) - drawn.begin(); };
+    const auto gauge = drawnAt([](const Node* node) { return dynamic_cast<const HudStorageBar*>(node); });
+    ASSERT_LT(gauge, std::ssize(drawn));
+    EXPECT_LT(gauge, drawnAt([](const Node* node) { return dynamic_cast<const PlayerProfileMenu*>(node); }));
+
+    for (const char* part : {"store_fill", "store_used", "store_capacity"}) {
+        const Rect box = stage.find(part)->cascadeBox();
+        for (const char* button : {"social_button", "social_feed_button", "rainbow_plus_button"})
+            EXPECT_FALSE(box.intersects(stage.find(button)->cascadeBox())) << part << " on " << button;
+    }
+    const Rect fill = stage.find("store_fill")->cascadeBox();
+    EXPECT_THAT(HudStorageBar::inlet().x, testing::AllOf(testing::Ge(fill.x), testing::Le(fill.maxX())))
+        << "gains fly into the gauge";
+}
+
+TEST_F(HudScenario, TheChatKeepsOutOfSightWhileAShadeCoversTheFarmsScreens)
+{
+    start();
+    const auto chatShows = [this] { return !stage.shown<ClanChatMenu>().empty(); };
+    ASSERT_TRUE(chatShows());
+    const Ref<Node> shade = kit::dimmer(*UiManager::getInstance().getUiLayer(), 120);
+    stage.step();
+    EXPECT_FALSE(chatShows());
+    shade->setVisible(false);
+    stage.step();
+    EXPECT_TRUE(chatShows());
+    shade->removeFromParent();
+    UiManager::getInstance().getUiLayer()->add<CreditsScene>();
+    stage.step();
+    EXPECT_FALSE(chatShows());
 }
 
 TEST_F(HudScenario, AProductWithoutAnIconDoesNotFly)

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "display/GroundBuilding.h"
 #include "display/ui/UiManager.h"
+#include "display/ui/hud/HudClanFlag.h"
 #include "display/ui/hud/LoadingCurtain.h"
 #include "display/ui/kit/Text.h"
 #include "gameplay/Gameplay.h"
@@ -197,6 +198,10 @@ TEST_F(JourneyScenario, WithoutAClanTheVillageStandsEmptyAndTakesNoTap)
     travelBy("social_button");
     EXPECT_EQ(reads("clan_hud_name"), kit::rawText("clan_hud_no_clan_clan_label"));
     EXPECT_EQ(reads("clan_egg_count"), "0/0");
+    const Rect fill = stage.find("clan_egg_fill")->cascadeBox();
+    ASSERT_EQ(stage.shown<HudClanFlag>().size(), 1u);
+    EXPECT_LE(fill.maxX(), stage.shown<HudClanFlag>().front()->cascadeBox().maxX())
+        << "the least fill hides behind the flag";
     EXPECT_THAT(looks(), ElementsAre(0, 0, 0, 0));
     player.tap(clanBuilding("item_clan_hall").worldCentre());
     EXPECT_EQ(taps.count(), 0);

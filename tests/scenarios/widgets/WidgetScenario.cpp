@@ -5,6 +5,7 @@
 #include "display/events/PopupMessages.h"
 #include "display/ui/UiManager.h"
 #include "display/ui/hud/StorageMenuFillBar.h"
+#include "display/ui/kit/Frame.h"
 #include "display/ui/kit/Text.h"
 #include "display/ui/kit/Touches.h"
 #include "display/ui/widgets/BlueButton.h"
@@ -191,9 +192,20 @@ TEST_F(WidgetScenario, TheInfoBoxTellsWhatAProductNeedsOrWhereItComesFrom)
     const auto& catalogue = data::GameData::getInstance();
 
     EXPECT_THAT(box("crop_wheat", false), ElementsAre(nameOf("crop_wheat"), "(*4)"));
+    const auto shownBox = [this] { return stage.shown<ProductInfoBox>().back(); };
     EXPECT_THAT(box("fruit_cherry", false), ElementsAre("0/2!", nameOf("fruit_cherry"), minutes(180)));
+    EXPECT_EQ(shownBox()->children().front()->size().width, 140) << "a fruit's box, whatever it holds";
     EXPECT_THAT(box(pizza, false),
                 testing::UnorderedElementsAre("4/4", "0/1!", "0/1!", "0/1!", nameOf(pizza), minutes(120)));
+    std::vector<Vec2> icons; // Three to a row from right to left, then the next row.
+    for (const auto& node : shownBox()->children().back()->children())
+        if (dynamic_cast<const engine::Sprite*>(node.get()))
+            icons.push_back(node->position());
+    ASSERT_EQ(icons.size(), 4u);
+    const Vec2 first = icons.front();
+    for (Vec2& icon : icons)
+        icon -= first;
+    EXPECT_THAT(icons, ElementsAre(Vec2(), Vec2(-50, 0), Vec2(-100, 0), Vec2(0, -70)));
     x += 30;
     EXPECT_THAT(box(coat, false), ElementsAre(nameOf(coat), kit::text("levelRequiredText", 46) + "!"));
     EXPECT_THAT(
@@ -204,6 +216,25 @@ TEST_F(WidgetScenario, TheInfoBoxTellsWhatAProductNeedsOrWhereItComesFrom)
     stage.snap("widgets/info-boxes");
     EXPECT_THAT(box("crop_unknown", true), IsEmpty());
     EXPECT_THAT(box("crop_unknown", false), IsEmpty());
+}
+
+TEST_F(WidgetScenario, TheRequestToTapAgainStaysInsideTheFrameOfItsControl)
+{
+    start();
+    auto& frame = show<kit::Frame>(kMiddle, Size(400, 200), kit::kCentre);
+    const EventRecorder<messages::ShowRainbowConsumeConfirm> requests;
+    const float halfText =
+        kit::label(frame, kit::text("rainbow_consume_confirm_message"), kit::outlined(22, 3))->size().width / 2;
+    for (const float x : {-190.f, 0.f, 190.f}) {
+        Node* control = kit::group(frame, {x, 0});
+        kit::sprite(*control, "ui/plus_icon.png");
+        EXPECT_FALSE(kit::confirmTap(*control));
+    }
+    const Rect room = frame.back()->cascadeBox();
+    ASSERT_EQ(requests.count(), 3);
+    EXPECT_GE(requests.events[0].position.x - halfText, room.x + 20);
+    EXPECT_EQ(requests.events[1].position.x, kMiddle.x);
+    EXPECT_LE(requests.events[2].position.x + halfText, room.maxX() - 20);
 }
 
 TEST_F(WidgetScenario, AStorageCellFollowsTheLevelOfItsOwnProduct)

@@ -1,5 +1,6 @@
 #include "display/ui/account/CreditsScene.h"
 
+#include "display/ui/kit/Dimmer.h"
 #include "display/ui/kit/Text.h"
 #include "engine/storage/Files.h"
 
@@ -20,6 +21,7 @@ constexpr float kOvershoot = 25;
 CreditsScene::CreditsScene() : ColorLayer(colors::kBlack)
 {
     setName("credits");
+    kit::coversScreen(*this);
     std::istringstream lines(engine::files::read("credits.txt").value_or(""));
     float delay = 0;
     for (std::string line; std::getline(lines, line);) {

@@ -2,6 +2,7 @@
 
 #include "core/events/ClanStateEvents.h"
 #include "data/GameData.h"
+#include "display/ui/Align.h"
 #include "display/ui/hud/HudClanFlag.h"
 #include "display/ui/hud/Progress.h"
 #include "display/ui/kit/Gauges.h"
@@ -18,7 +19,8 @@ constexpr Size kFrameSize{350, 61};
 constexpr Size kFullFill{346, 50};
 constexpr float kMinimumFill = 50;
 constexpr float kNameWidth = 220;
-constexpr Vec2 kEggCountOffset{40, -32}; ///< From the middle of the frame's left edge.
+constexpr float kFlagReach = 60;        ///< From the frame's left edge to the flag's right edge.
+constexpr Vec2 kEggCountInset{50, -10}; ///< Of its left and bottom edges from the frame's.
 
 constexpr Color kNoClanFill{222, 115, 0};
 constexpr Color kNoClanPatternColor{247, 239, 143};
@@ -62,13 +64,16 @@ Node& ClanHud::buildLevelBar()
     fill_->setName("clan_egg_fill");
 
     flag_ = add<HudClanFlag>();
-    flag_->setPosition(left);
+    flag_->setPosition(middle);
+    Align::beforeHor(frame, flag_, -kFlagReach);
     name_ = kit::playerLabel(*this, "", kit::outlined(22, 3), middle);
     name_->setName("clan_hud_name");
-    level_ = kit::label(*this, "", kit::outlined(22, 3), flag_->position());
+    level_ = kit::label(*this, "", kit::outlined(22, 3), kit::centreOf(*flag_));
     level_->setName("clan_hud_level");
-    eggs_ = kit::label(*this, "", kit::outlined(19), left + kEggCountOffset, kit::kLeft);
+    eggs_ = kit::label(*this, "0/10", kit::outlined(19), middle);
     eggs_->setName("clan_egg_count");
+    Align::inset(frame, eggs_, Align::LEFT, kEggCountInset.x);
+    Align::inset(frame, eggs_, Align::BOTTOM, kEggCountInset.y);
     return *frame;
 }
 

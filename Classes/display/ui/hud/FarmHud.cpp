@@ -29,10 +29,12 @@ constexpr float kSmallButtonInset = 10;
 constexpr float kCounterInset = 50;
 constexpr float kCoinY = 588;
 constexpr float kRainbowY = 518;
-constexpr Vec2 kOfferPosition{35, 450}; ///< Its end lies beyond the right edge.
+constexpr float kOfferOverhang = 35; ///< How far the offer's plate runs beyond the right edge.
+constexpr float kOfferGap = 20;      ///< Below the rainbow's count.
 constexpr float kSpecialtyY = 554;
 constexpr Vec2 kShopBadgePosition{97, 97};
-constexpr Vec2 kProfileBadgeOffset{-8, -6}; ///< From the top-right corner of the level bar.
+/// From the right edge of the level's number to the badge's left edge, and from its top down to the badge's bottom.
+constexpr Vec2 kProfileBadgeGap{305, 33};
 
 gameplay::WorldState& world()
 {
@@ -119,8 +121,9 @@ void FarmHud::buildLevelBar()
     glass.setName("profile_button");
     kit::onTap(
         glass, [this] { actions_.openProfile(); }, kit::kGreyPress);
-    profileBadge_ =
-        addBadge(*levelBar_, "profile_badge", Vec2(glass.size().width, glass.size().height) + kProfileBadgeOffset);
+    profileBadge_ = addBadge(*levelBar_, "profile_badge", {});
+    Align::afterHor(&levelBar_->levelLabel(), profileBadge_, kProfileBadgeGap.x);
+    Align::afterVer(&levelBar_->levelLabel(), profileBadge_, -kProfileBadgeGap.y);
 
     addListener<events::XP_CHANGED>([this] { onXpChanged(); });
     addListener<events::LEVEL_UP>([this] { onLevelUp(); });
@@ -139,7 +142,8 @@ void FarmHud::buildCounters()
     rainbow_ = add<ResourceCounter>("rainbow", "ui/rainbow_icon_hud.png", raise<messages::OPEN_RAINBOW_SHOP_MENU>);
     rainbow_->setPosition({x, kRainbowY});
     specialOffer_ = add<SpecialOfferPanel>([this] { actions_.openSpecialOffer(); });
-    specialOffer_->setPosition(Vec2(kit::screenWidth(), 0) + kOfferPosition);
+    specialOffer_->setPosition({kit::screenWidth() + kOfferOverhang, 0});
+    Align::beforeVer(&rainbow_->label(), specialOffer_, kOfferGap);
 
     addListener<events::COIN_CHANGED>([this] { onCoinChanged(); });
     addListener<events::RAINBOW_CHANGED>([this] { onRainbowChanged(); });

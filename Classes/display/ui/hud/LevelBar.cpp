@@ -11,14 +11,15 @@ namespace {
 constexpr float kTop = 610;
 constexpr Rect kWell{5, 5, 330, 42};
 constexpr Size kFullFill{340, 46};
+/// Narrower than the bar, so that a long name stays clear of the level at its left end.
 constexpr float kNameWidth = 250;
-constexpr Vec2 kClanOffset{0, -38};
+constexpr Vec2 kClanOffset{0, -30};
 constexpr float kLevelBackDrop = 20;
 constexpr Vec2 kLevelOffset{0, 15};
 
 constexpr kit::TextStyle nameStyle(float size)
 {
-    return kit::outlined(size, 1.5f).withShadow(colors::kBlack, {0, -0.5f});
+    return kit::outlined(size, 1).withShadow(colors::kBlack, {0, -0.5f});
 }
 
 } // namespace
@@ -32,13 +33,14 @@ bool LevelBar::init()
     setPosition({(kit::screenWidth() - glass_->size().width) / 2, kTop - glass_->size().height});
 
     const Vec2 middle = kit::middleOf(*glass_);
-    name_ = kit::playerLabel(*this, "", nameStyle(27), middle);
+    name_ = kit::playerLabel(*this, "", nameStyle(30), middle);
     name_->setName("player_name");
     clan_ = kit::playerLabel(*this, "", nameStyle(20), middle + kClanOffset);
     clan_->setName("player_clan");
 
     const Sprite* back = kit::sprite(*this, "ui/hud_level_back.png", {0, middle.y - kLevelBackDrop});
-    level_ = kit::label(*this, "", kit::outlined(25).inNumberFont().withOutline({38, 38, 38}, 2),
+    // A level of two digits until the first refresh, so that what is placed by it stands as for most players.
+    level_ = kit::label(*this, "12", kit::outlined(25).inNumberFont().withOutline({38, 38, 38}, 2),
                         back->position() + kLevelOffset);
     level_->setName("player_level");
     return true;

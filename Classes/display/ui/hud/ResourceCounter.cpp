@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kCountMilliseconds = 2000;
 constexpr float kLabelWidth = 108;
-constexpr Vec2 kLabelOffset{-3, -2};
+constexpr float kLabelDrop = 5;
 
 } // namespace
 
@@ -16,7 +16,7 @@ ResourceCounter::ResourceCounter(const std::string& name, const std::string& ico
 {
     const float width = kit::sprite(*this, "ui/hud_coin_rainbow_back.png", {}, kit::kRight)->size().width;
     kit::sprite(*this, icon);
-    label_ = kit::label(*this, "", kit::outlined(32).inNumberFont(), Vec2(-width / 2, 0) + kLabelOffset);
+    label_ = kit::label(*this, "1234", kit::outlined(40).inNumberFont(), {-width / 2, -kLabelDrop});
     label_->setName(name + "_count");
     kit::button(*this, "ui/plus_icon.png", {-width, 0}, std::move(onPlus))->setName(name + "_plus_button");
 }

@@ -1,6 +1,7 @@
 #include "display/ui/hud/SpecialOfferPanel.h"
 
 #include "core/events/StoreEvents.h"
+#include "display/ui/Align.h"
 #include "display/ui/hud/InstantButton.h"
 #include "display/ui/kit/Gauges.h"
 #include "gameplay/WorldState.h"
@@ -10,16 +11,17 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr Size kPlateSize{215, 48};
-constexpr Vec2 kCountdownPosition{-106, -1};
+constexpr float kButtonOverhang = 15;                         ///< Of the button beyond the plate's left end.
+constexpr Vec2 kCountdownPosition{-kPlateSize.width / 2, -5}; ///< The middle of the plate, a little low.
 constexpr float kCountdownWidth = 128;
 
 } // namespace
 
 SpecialOfferPanel::SpecialOfferPanel(std::function<void()> onPress)
 {
-    kit::plate(*this, "ui/hud_coin_rainbow_back.png", kPlateSize, {}, kit::kRight);
-    instantButton(*this, "ui/special_offer_button.png", "special_offer_button", std::move(onPress))
-        ->setPosition({10 - kPlateSize.width, 0});
+    const NineSlice* plate = kit::plate(*this, "ui/hud_coin_rainbow_back.png", kPlateSize, {}, kit::kRight);
+    Button* button = instantButton(*this, "ui/special_offer_button.png", "special_offer_button", std::move(onPress));
+    Align::inset(plate, button, Align::LEFT, -kButtonOverhang);
     countdown_ = kit::label(*this, "", kit::outlined(25).inNumberFont(), kCountdownPosition);
     countdown_->setName("special_offer_countdown");
     addListener<core::events::iap_events::SPECIAL_OFFER_BOUGHT>([this] { setVisible(false); });

@@ -10,8 +10,9 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr Vec2 kStarPosition{-40, 35};
-constexpr Vec2 kIconPosition{0, 4};
-constexpr Vec2 kProgressPosition{0, -32};
+constexpr Vec2 kLevelPosition{-37, 34};
+constexpr Vec2 kProgressPosition{0, -30};
+constexpr float kFillLeft = -34;
 constexpr Size kFullFill{66, 10};
 
 } // namespace
@@ -20,13 +21,13 @@ SpecialtyButton::SpecialtyButton(std::function<void()> onPress)
 {
     button_ =
         instantButton(*this, "ui/specialty/hud_specialty_button.png", "specialty_menu_button", std::move(onPress));
-    icon_ = kit::place(*this, create<Sprite>(), kIconPosition);
+    icon_ = kit::place(*this, create<Sprite>(), {});
     kit::sprite(*this, "ui/specialty/star.png", kStarPosition);
-    level_ = kit::label(*this, "", kit::outlined(23).inNumberFont(), kStarPosition + Vec2(0, -2));
+    level_ = kit::label(*this, "", kit::outlined(25).inNumberFont(), kLevelPosition);
     level_->setName("specialty_level");
     kit::sprite(*this, "ui/specialty/specialty_menu_item_prog_back.png", kProgressPosition);
     fill_ = kit::place(*this, create<kit::FillBar>("ui/specialty/hud_specialty_prog.png", kFullFill),
-                       kProgressPosition - Vec2(kFullFill.width / 2, 0), kit::kLeft);
+                       {kFillLeft, kProgressPosition.y}, kit::kLeft);
 
     addListener<events::specialtyChangedEvent>([this](const auto& event) { onSpecialtyChanged(event.specialtyKey); });
     addListener<events::productXpChangedEvent>([this](const auto& event) { onProductXpChanged(event.productKey); });

@@ -17,7 +17,7 @@ namespace {
 constexpr float kSideInset = 70;
 constexpr float kTopY = 570;
 constexpr float kCorner = 85;
-constexpr Vec2 kMarkPosition{20, 20};
+constexpr Vec2 kMarkPosition{30, 30};
 
 } // namespace
 

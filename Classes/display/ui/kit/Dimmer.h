@@ -4,12 +4,13 @@
 
 namespace verdalune::display::ui::kit {
 
-/// Darkens the whole screen. `parent` has the screen's coordinates.
-inline Sprite* dimmer(Node& parent, int opacity)
-{
-    Sprite* shade = plate(parent, "ui/black_pixel.png", {screenWidth() + 10, screenCentre().y * 2}, screenCentre());
-    shade->setOpacity(opacity);
-    return shade;
-}
+/// Darkens the whole screen. `parent` has the screen's coordinates. The shade counts as a cover of the screen.
+Sprite* dimmer(Node& parent, int opacity);
+
+/// Counts a node as a cover of the whole screen for as long as it lives and shows.
+void coversScreen(Node& node);
+/// Keeps a node out of sight while a cover shows somewhere in `layer`, a layer that is drawn below the node and would
+/// otherwise leave it bright and touchable over its shade. Nothing else may hide the node.
+void hideWhileCovered(Node& node, const Node& layer);
 
 } // namespace verdalune::display::ui::kit

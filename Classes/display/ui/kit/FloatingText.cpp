@@ -1,6 +1,8 @@
 #include "display/ui/kit/FloatingText.h"
 
+#include "display/Menu.h"
 #include "display/ui/kit/BuildingMenu.h"
+#include "display/ui/kit/Frame.h"
 #include "display/ui/kit/Text.h"
 #include "display/ui/kit/Touches.h"
 
@@ -8,9 +10,36 @@ namespace verdalune::display::ui::kit {
 namespace {
 
 constexpr float kEdgeMargin = 10;
+/// Past the wood and the ornaments of a frame's edge.
+constexpr float kFrameMargin = 25;
 constexpr TextStyle kStyle = outlined(22, 3);
 
+/// The screen box of the nearest frame or menu around a node.
+std::optional<Rect> frameAround(const Node& node)
+{
+    for (const Node* ancestor = node.parent(); ancestor; ancestor = ancestor->parent()) {
+        if (const auto* frame = dynamic_cast<const Frame*>(ancestor))
+            return frame->back()->cascadeBox();
+        if (const auto* menu = dynamic_cast<const Menu*>(ancestor); menu && menu->background())
+            return menu->background()->cascadeBox();
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+Vec2 confirmPoint(const Node& control)
+{
+    const Vec2 centre = centreOf(control);
+    const std::optional<Rect> room = frameAround(control);
+    if (!room)
+        return centre;
+    const Ref<Node> scratch = create<Node>();
+    const float halfWidth = label(*scratch, text("rainbow_consume_confirm_message"), kStyle)->size().width / 2;
+    const float least = room->x + kFrameMargin + halfWidth;
+    const float most = room->maxX() - kFrameMargin - halfWidth;
+    return {least > most ? room->centre().x : std::clamp(centre.x, least, most), centre.y};
+}
 
 FloatingText::FloatingText() : label_(kit::label(*this, "", kStyle))
 {
@@ -50,7 +79,7 @@ bool FloatingText::confirmTap(Node& control)
         return true;
     }
     arm(control);
-    show(text("rainbow_consume_confirm_message"), centreOf(control));
+    show(text("rainbow_consume_confirm_message"), confirmPoint(control));
     return false;
 }
 

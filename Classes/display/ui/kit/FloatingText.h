@@ -25,4 +25,8 @@ private:
 /// How much room a flashed text takes, for placing it clear of what stands beside it.
 Size flashSize(const std::string& raw);
 
+/// Where the request to tap again shows for a control: at its middle, moved sideways as far as the text needs to stay
+/// clear of the edges of the frame that holds the control.
+Vec2 confirmPoint(const Node& control);
+
 } // namespace verdalune::display::ui::kit

@@ -20,12 +20,15 @@ Frame::Frame(Size size, Vec2 anchor) : back_(plate(*this, pictures::kBack, size,
     cascadeLook(*this);
 }
 
-Frame* Frame::addPopup(Node& parent, Size size)
+Frame* Frame::addPopup(Node& parent, Size size, std::optional<Sheen> sheen)
 {
     auto* frame = parent.add<Frame>(size, kCentre);
     frame->addBody({size.width - 17, size.height - 20});
     frame->addPanel({size.width - 65, size.height - 69});
-    frame->addHighlight({size.width, size.height * 0.55f}, 30);
+    if (sheen)
+        frame->addHighlight({size.width, sheen->height}, 30, sheen->middle + sheen->height / 2);
+    else
+        frame->addHighlight({size.width, size.height * 0.55f}, 30);
     return frame;
 }
 
@@ -40,9 +43,9 @@ NineSlice* Frame::addPanel(Size size, std::optional<float> top)
     return panel_ = addCentred(pictures::kPanel, size, top.value_or(middle + size.height / 2));
 }
 
-NineSlice* Frame::addHighlight(Size size, int opacity)
+NineSlice* Frame::addHighlight(Size size, int opacity, std::optional<float> top)
 {
-    NineSlice* highlight = addCentred(pictures::kHighlight, size, area().maxY() - 3);
+    NineSlice* highlight = addCentred(pictures::kHighlight, size, top.value_or(area().maxY() - 3));
     highlight->setOpacity(opacity);
     return highlight;
 }

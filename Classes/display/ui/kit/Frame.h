@@ -36,8 +36,16 @@ public:
     /// The point of the back that lies at the frame's origin.
     explicit Frame(Size size, Vec2 anchor = kTopLeft);
 
-    /// A small window about its origin: back, body, panel and highlight with their usual margins.
-    static Frame* addPopup(Node& parent, Size size);
+    /// Where a window's sheen lies: its height and the y of its middle.
+    struct Sheen
+    {
+        float height;
+        float middle;
+    };
+
+    /// A small window about its origin: back, body, panel and highlight with their usual margins. Without a sheen the
+    /// highlight covers the upper 55 % of the back.
+    static Frame* addPopup(Node& parent, Size size, std::optional<Sheen> sheen = std::nullopt);
 
     NineSlice* back() const { return back_; }
     /// The back in the frame's coordinates.
@@ -48,8 +56,8 @@ public:
     /// Without `top` the panel lies in the middle of the last body.
     NineSlice* addPanel(Size size, std::optional<float> top = std::nullopt);
     NineSlice* panel() const { return panel_; }
-    /// The sheen along the top edge.
-    NineSlice* addHighlight(Size size, int opacity);
+    /// The sheen along the top edge, or with its top edge at `top`.
+    NineSlice* addHighlight(Size size, int opacity, std::optional<float> top = std::nullopt);
     /// `y` is that of the title plate's middle.
     Label* addTitle(const std::string& textId, float y);
 

@@ -7,9 +7,11 @@ namespace {
 
 constexpr float kHeight = 228;
 constexpr float kInnerMargin = 36;
+constexpr float kInnerHeight = kHeight - kInnerMargin;
 constexpr float kHighlightMargin = 3;
 constexpr float kHighlightHeight = 119;
-constexpr Rect kMessageArea{-270, -20, 540, 112};
+/// The message hangs from the inner panel's top edge and shrinks only where it would reach the buttons.
+constexpr Size kMessageRoom{540, kInnerHeight / 2 + 20};
 constexpr float kButtonInset = 170;
 constexpr float kButtonY = -50;
 
@@ -19,10 +21,10 @@ QuestionFrame::QuestionFrame(std::function<void()> onYes, std::function<void()> 
 {
     const Size size{look.width, kHeight};
     plate(*this, "ui/yes_no_back.png", size);
-    plate(*this, "ui/yes_no_inner.png", {size.width - kInnerMargin, size.height - kInnerMargin});
+    plate(*this, "ui/yes_no_inner.png", {size.width - kInnerMargin, kInnerHeight});
     plate(*this, "ui/yes_no_highlight.png", {size.width - kHighlightMargin, kHighlightHeight}, {0, size.height / 2 - 5},
           kTop);
-    message_ = label(*this, "", plain(24, look.messageColor).withLineHeight(37), kMessageArea.centre());
+    message_ = label(*this, "", plain(24, look.messageColor).withLineHeight(37), {0, kInnerHeight / 2}, kTop);
 
     Sprite* yes = addButton("ui/yes_btn.png", "yes_button", size.width / 2);
     Sprite* no = addButton("ui/no_btn.png", "no_button", -size.width / 2);
@@ -38,7 +40,7 @@ QuestionFrame::QuestionFrame(std::function<void()> onYes, std::function<void()> 
 void QuestionFrame::setMessage(const std::string& text)
 {
     message_->setText(withoutLeadingBreak(text));
-    fitInto(*message_, kMessageArea.size());
+    fitInto(*message_, kMessageRoom);
 }
 
 void QuestionFrame::setButtonLabels(const std::string& yes, const std::string& no)

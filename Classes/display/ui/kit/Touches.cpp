@@ -1,6 +1,7 @@
 #include "display/ui/kit/Touches.h"
 
 #include "display/events/PopupMessages.h"
+#include "display/ui/kit/FloatingText.h"
 #include "display/ui/kit/Nodes.h"
 #include "engine/widgets/ScrollView.h"
 
@@ -148,7 +149,7 @@ bool confirmTap(Node& control, Pulse pulse)
         return true;
     }
     arm(control, pulse);
-    dispatchEvent(messages::ShowRainbowConsumeConfirm{centreOf(control)});
+    dispatchEvent(messages::ShowRainbowConsumeConfirm{confirmPoint(control)});
     return false;
 }
 

@@ -8,6 +8,8 @@ namespace verdalune::display::ui {
 namespace {
 
 constexpr Rect kTextArea{-269, -163, 535, 326};
+constexpr float kTextX = 269; ///< Of the text's top middle, in the scrolled area.
+constexpr kit::Frame::Sheen kSheen{200, 100};
 constexpr float kTextMargins = 30;
 constexpr int kLineBytes = 85;
 constexpr float kScrollHeightPerLine = 40;
@@ -16,7 +18,7 @@ constexpr float kScrollHeightPerLine = 40;
 
 bool HelpPopUp::init()
 {
-    auto* frame = kit::Frame::addPopup(*this, {600, 400});
+    auto* frame = kit::Frame::addPopup(*this, {600, 400}, kSheen);
     setBackground(frame);
     scrollView_ = kit::scrollArea(*this, kTextArea);
     text_ = kit::label(scrollView_->content(), "", kit::plain(23).alignedRight().withLineHeight(35), {}, kit::kTop);
@@ -43,7 +45,7 @@ void HelpPopUp::onShowHelpPopUpMessage(const messages::ShowHelpPopUp& message)
     const auto lines = static_cast<float>(std::count(shown.begin(), shown.end(), '\n'));
     scrollView_->setContentSize({kTextArea.width, lines * kScrollHeightPerLine});
     scrollView_->scrollToTop();
-    text_->setPosition({kTextArea.width / 2, scrollView_->contentSize().height});
+    text_->setPosition({kTextX, scrollView_->contentSize().height});
 }
 
 } // namespace verdalune::display::ui

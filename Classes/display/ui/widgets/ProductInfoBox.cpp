@@ -16,7 +16,10 @@ constexpr kit::TextStyle kStyle = kit::outlined(20);
 constexpr float kMargins = 20;
 constexpr float kFruitBoxWidth = 140;
 constexpr std::size_t kRequirementsPerRow = 3;
-constexpr Vec2 kRequirementPitch{-58, -78};
+constexpr Vec2 kRequirementPitch{-50, -70};
+constexpr float kAmountsGap = 5; ///< Between an icon and the amounts under it.
+constexpr float kNameY = 57;
+constexpr float kTimeY = 34;
 
 int stockOf(const std::string& productId)
 {
@@ -130,7 +133,7 @@ void ProductInfoBox::addRequirement(const std::string& productId, int count, Vec
     const int stock = stockOf(productId);
     Label* amounts = kit::label(*content_, std::to_string(stock) + "/" + std::to_string(count),
                                 kit::outlined(21).colored(stock < count ? colors::kRed : colors::kWhite),
-                                {position.x, icon->boundingBox().y}, kit::kTop);
+                                {position.x, icon->boundingBox().y - kAmountsGap}, kit::kTop);
     kit::fitWidth(*amounts, std::abs(kRequirementPitch.x) - 6);
 }
 
@@ -138,17 +141,17 @@ void ProductInfoBox::addHeading(const std::string& name, int seconds)
 {
     // The shaper turns the line round but does not mirror brackets.
     const std::string time = ")" + std::to_string(seconds / 60) + " " + kit::rawText("minute") + "(";
-    kit::label(*content_, kit::shaped(name), kStyle, {0, 64});
-    kit::label(*content_, kit::shaped(time), kStyle, {0, 38});
+    kit::label(*content_, kit::shaped(name), kStyle, {0, kNameY});
+    kit::label(*content_, kit::shaped(time), kStyle, {0, kTimeY});
 }
 
-void ProductInfoBox::fitPlate(float leastWidth)
+void ProductInfoBox::fitPlate(std::optional<float> width)
 {
     // Measured without the ancestors, which may be in the middle of popping up.
     std::optional<Rect> box;
     for (const auto& child : content_->children())
         box = box ? box->united(child->boundingBox()) : child->boundingBox();
-    plate_->setSize({std::max(box->width + kMargins, leastWidth), box->height + kMargins});
+    plate_->setSize({width.value_or(box->width + kMargins), box->height + kMargins});
     content_->setPosition(-box->centre());
 }
 

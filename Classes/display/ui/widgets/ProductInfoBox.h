@@ -30,7 +30,8 @@ private:
     bool showLock(const std::string& name, int requiredLevel);
     void addRequirement(const std::string& productId, int count, Vec2 position);
     void addHeading(const std::string& name, int seconds);
-    void fitPlate(float leastWidth = 0);
+    /// As wide as the content, or exactly `width`.
+    void fitPlate(std::optional<float> width = std::nullopt);
 
     NineSlice* plate_ = nullptr;
     Node* content_ = nullptr;

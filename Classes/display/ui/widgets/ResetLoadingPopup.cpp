@@ -7,8 +7,8 @@ namespace verdalune::display::ui {
 
 bool ResetLoadingPopup::init()
 {
-    kit::Frame::addPopup(*this, {485, 250});
-    kit::label(*this, kit::text("loading"), kit::plain(23));
+    kit::Frame::addPopup(*this, {485, 250}, kit::Frame::Sheen{146, 50});
+    kit::label(*this, kit::text("loading"), kit::plain(23).withLineHeight(37));
     kit::centreOnScreen(*this);
     addListener<messages::RESTART_GAME>([this] { setVisible(true); });
     return true;
