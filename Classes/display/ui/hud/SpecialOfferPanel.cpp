@@ -13,7 +13,8 @@ namespace {
 constexpr Size kPlateSize{215, 48};
 constexpr float kButtonOverhang = 15;                         ///< Of the button beyond the plate's left end.
 constexpr Vec2 kCountdownPosition{-kPlateSize.width / 2, -5}; ///< The middle of the plate, a little low.
-constexpr float kCountdownWidth = 128;
+/// Narrow enough to keep clear of the button on its left, whatever the digits.
+constexpr float kCountdownWidth = 114;
 
 } // namespace
 
