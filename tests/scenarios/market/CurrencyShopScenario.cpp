@@ -1,4 +1,5 @@
 #include "data/GameData.h"
+#include "display/ui/clan/chat/ClanChatMenu.h"
 #include "display/ui/kit/Text.h"
 #include "display/ui/market/CoinShopWithRainbowMenu.h"
 #include "display/ui/market/PackageTiles.h"
@@ -83,12 +84,14 @@ TEST_F(CurrencyShopScenario, RainbowIsGrantedOnlyForAProvedPurchase)
     stage.snap("shops/purchase-done");
     EXPECT_EQ(status(), kit::text("purchase_success"));
     EXPECT_EQ(world().getRainbow(), before + package.rainbowCount);
+    EXPECT_TRUE(stage.shown<ClanChatMenu>().empty()) << "the chat's handle should not stay bright over the shade";
 
     // The finished overlay lies over the whole screen: the first tap, wherever it lands, only dismisses it.
     const engine::Node& close = *stage.shown<RainbowShopMenu>().at(0)->findByName("close_button");
     player.tap(close);
     EXPECT_EQ(status(), "");
     EXPECT_EQ(stage.shown<RainbowShopMenu>().size(), 1u);
+    EXPECT_EQ(stage.shown<ClanChatMenu>().size(), 1u);
     player.tap(close);
     EXPECT_TRUE(stage.shown<RainbowShopMenu>().empty());
 }
