@@ -22,8 +22,8 @@ namespace {
 constexpr Size kWindowSize{720, 610};
 constexpr float kTitleY = -25;
 constexpr float kHeaderTop = -60;
-constexpr kit::TabStrip::Layout kTabLayout{
-    .top = -154, .bodyTop = -200, .selectedColor = {97, 96, 71}, .otherColor = {149, 149, 121}};
+// The tab titles keep the strip's darker colours: a paler grey barely reads on the tan tabs.
+constexpr kit::TabStrip::Layout kTabLayout{.top = -154, .bodyTop = -200};
 constexpr Size kBodySize{690, 397};
 constexpr Size kContentSize{645, 350};
 constexpr float kContentTop = -224;
