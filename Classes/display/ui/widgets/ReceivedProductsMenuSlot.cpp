@@ -17,7 +17,7 @@ bool ReceivedProductsMenuSlot::init()
     icon_ = kit::place(*this, create<Sprite>(), {});
     star_ = kit::sprite(*this, "ui/crop_menu/star.png", {0, -30});
     levelLabel_ = kit::caption(*star_, "", kit::outlined(20).inNumberFont());
-    priceLabel_ = kit::label(*this, "", kit::outlined(22).withOutline({40, 20, 0}, 3), {0, -10}, kit::kRight);
+    priceLabel_ = kit::label(*this, "", kit::outlined(22).withOutline({40, 20, 0}, 3), {0, -10});
     star_->setVisible(false);
     priceLabel_->setVisible(false);
     kit::cascadeLook(*this);
