@@ -67,9 +67,9 @@ bool Gameplay::claimAchievementReward(int levelId)
     world().addAchievementToUnlockedList(levelId);
     if (level.avatarPartId != data::kNoAvatarPart)
         world().unlockAvatarPart(level.avatarPartId);
-    dispatchEvent(AchievementRewardClaimedEvent{levelId});
     if (level.rainbowReward > 0)
         track("rainbow_source_achievments");
+    dispatchEvent(AchievementRewardClaimedEvent{levelId});
     if (online())
         server().claimAchievementReward(levelId);
     return true;

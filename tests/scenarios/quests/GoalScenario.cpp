@@ -131,6 +131,9 @@ TEST_F(GoalScenario, TheLastLevelOfAnAchievementStaysWithoutAButton)
     wait(3);
     EXPECT_FALSE(stage.shown<AchievementSlot>().at(0)->isReadyToClaim());
     EXPECT_TRUE(reads("25000/20000"));
+    // A long count shrinks to stay clear of the end of the bar.
+    const AchievementSlot& row = *stage.shown<AchievementSlot>().at(0);
+    EXPECT_GE(row.findByName("goal_figures")->cascadeBox().x - row.findByName("goal_bar")->cascadeBox().maxX(), 5);
     EXPECT_EQ(server.requests("claim_achievement").size(), 3u);
     stage.snap("goals/achievement-complete");
     open("help_button");

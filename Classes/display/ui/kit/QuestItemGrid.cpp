@@ -7,7 +7,6 @@
 namespace verdalune::display::ui::kit {
 namespace {
 
-constexpr float kIconScale = 0.85f;
 constexpr float kCountGap = 6;
 
 int held(const records::QuestItem& item)
@@ -71,7 +70,6 @@ Label* QuestItemGrid::addCell(const std::string& productId, Vec2 position)
     Node* cell = group(*this, position);
     Sprite* icon = productSprite(*cell, productId, layout_.iconOffset);
     icon->setName(productId);
-    icon->setScale(kIconScale);
     showInfoWhileHeld(*icon, [productId] { return productId; });
 
     Label* count = label(*cell, "", plain(layout_.fontSize), layout_.countOffset);

@@ -15,8 +15,8 @@ constexpr Vec2 kClosePosition{688, -30};
 kit::Frame* PackageShop::buildWindow(const std::string& titleId)
 {
     auto* frame = add<kit::Frame>(Size(717, 605));
-    frame->addHighlight({717, 286}, 51);
     frame->addBody({680, 529}, -50);
+    frame->addHighlight({717, 286}, 255);
     Label* title = frame->addTitle(titleId, -40);
     title->setPositionY(title->parent()->size().height / 2 + 15);
     frame->addCloseButton([this] { closeMenu(); }, kClosePosition);

@@ -16,11 +16,16 @@ constexpr float kStarsY = 45;
 constexpr float kBarY = -35;
 constexpr float kBarHeight = 13;
 constexpr float kFiguresWidth = 110;
+constexpr float kFiguresGap = 5;
 constexpr Color kInk{24, 23, 12};
 
 } // namespace
 
-GoalRow::GoalRow(const Layout& layout) : descriptionWidth_(layout.descriptionRight - kDescriptionLeft)
+GoalRow::GoalRow(const Layout& layout)
+    : descriptionWidth_(layout.descriptionRight - kDescriptionLeft),
+      // A long count shrinks rather than touch the end of the bar.
+      figuresWidth_(
+          std::min(kFiguresWidth, 2 * (layout.figuresMiddle - layout.barLeft - layout.barWidth - kFiguresGap)))
 {
     kit::plate(*this, "ui/quest_slot_inactive.png", kSize);
     claimButton_ = kit::sprite(*this, "ui/claim_achievement.png", kButtonRight, kit::kRight);
@@ -39,8 +44,10 @@ GoalRow::GoalRow(const Layout& layout) : descriptionWidth_(layout.descriptionRig
     fill_ = kit::place(*this, create<kit::FillBar>("ui/white_pixel.png", trough), troughLeft, kit::kLeft);
     fill_->setColor(layout.fill);
     kit::plate(*this, "ui/achievement_progress_forward.png", {layout.barWidth, kBarHeight}, {layout.barLeft, kBarY},
-               kit::kLeft);
+               kit::kLeft)
+        ->setName("goal_bar");
     figures_ = kit::label(*this, "", kit::outlined(24, 1), {layout.figuresMiddle, kBarY});
+    figures_->setName("goal_figures");
 
     reward_ = kit::group(*this, kRewardPosition);
     rewardIcon_ = reward_->add<Sprite>();
@@ -68,7 +75,7 @@ void GoalRow::setTask(const std::string& description, const std::string& rewardI
 void GoalRow::setCount(int count, int target, bool isFinished)
 {
     figures_->setText(std::to_string(count) + "/" + std::to_string(target));
-    kit::fitWidth(*figures_, kFiguresWidth);
+    kit::fitWidth(*figures_, figuresWidth_);
     setPorgress(count >= target ? 1 : static_cast<float>(count) / static_cast<float>(target));
     claimButton_->setVisible(!isFinished && count >= target);
     disabledButton_->setVisible(!isFinished && count < target);

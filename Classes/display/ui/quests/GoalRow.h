@@ -47,6 +47,7 @@ private:
     void setPorgress(float fraction);
 
     float descriptionWidth_;
+    float figuresWidth_;
     Sprite* claimButton_;
     Sprite* disabledButton_;
     Label* description_;

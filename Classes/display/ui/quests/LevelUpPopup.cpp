@@ -27,6 +27,10 @@ constexpr Rect kListArea{-194, -196, 388, 100};
 constexpr float kScrollBarInset = 7;
 constexpr Size kItemSize{90, 71};
 constexpr Size kIconRoom{45, 47};
+constexpr std::size_t kFixedItems = 4;
+constexpr float kSpacerWidth = 200;
+constexpr float kSpacerShrink = 50;
+constexpr float kSpacerHeight = 115;
 
 constexpr int kFireworks = 5;
 constexpr float kFireworkInterval = 0.5f;
@@ -142,10 +146,10 @@ void LevelUpPopup::createBar(const std::vector<std::string>& icons)
     list->setBounces(true);
     list->setBarInset(kScrollBarInset);
 
-    const float spareWidth = kListArea.width - static_cast<float>(icons.size()) * kItemSize.width;
-    if (spareWidth >= 0) {
+    if (icons.size() <= kFixedItems) {
+        // A few icons stand still, pushed in from the left edge by a spacer that shrinks as they grow in number.
         auto* spacer = create<Node>();
-        spacer->setSize({spareWidth / 2, kItemSize.height});
+        spacer->setSize({kSpacerWidth - kSpacerShrink * static_cast<float>(icons.size()), kSpacerHeight});
         list->append(spacer);
         list->setTouchEnabled(false);
     }
