@@ -4,7 +4,11 @@
 #include "engine/base/Random.h"
 #include "engine/storage/Files.h"
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 namespace support {
@@ -25,6 +29,34 @@ const engine::GraphicsDevice& graphicsDevice()
         return new engine::GraphicsDevice;
     }();
     return *device;
+}
+
+/// The test that runs in this process, as ctest names it.
+std::string currentTest()
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    return test ? std::string(test->test_suite_name()) + "." + test->name() : "outside any test";
+}
+
+/// Tests run side by side, so a picture's name must belong to one test: the first to take it leaves its name in the
+/// gallery's hidden list, and another test that asks for the same name is stopped.
+void claim(const std::filesystem::path& gallery, const std::string& name)
+{
+    const auto owner = gallery / ".owners" / (name + ".txt");
+    std::filesystem::create_directories(owner.parent_path());
+    const std::string test = currentTest();
+    auto offer = owner;
+    offer += "." + std::to_string(getpid());
+    std::ofstream(offer) << test;
+    // A hard link comes into being whole or not at all, whoever else tries at the same moment.
+    const bool isTaken = link(offer.c_str(), owner.c_str()) != 0;
+    std::filesystem::remove(offer);
+    if (!isTaken)
+        return;
+    std::string holder;
+    std::getline(std::ifstream(owner), holder);
+    if (holder != test)
+        throw std::logic_error("the gallery picture \"" + name + "\" is already taken by " + holder);
 }
 
 } // namespace
@@ -124,10 +156,15 @@ void Stage::snap(const std::string& name)
         drawList();
         return;
     }
+    claim(gallery, name);
     const auto path = std::filesystem::path(gallery) / (name + ".png");
     std::filesystem::create_directories(path.parent_path());
-    if (!screenshot().savePng(path))
-        throw std::runtime_error("cannot write " + path.string());
+    // Written aside and then moved into place, so that no one sees half a picture.
+    auto written = path;
+    written += "." + std::to_string(getpid()) + ".part";
+    if (!screenshot().savePng(written))
+        throw std::runtime_error("cannot write " + written.string());
+    std::filesystem::rename(written, path);
 }
 
 void Stage::forEachShown(engine::Node& node, const std::function<void(engine::Node&)>& visitor)

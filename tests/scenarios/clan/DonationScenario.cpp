@@ -16,13 +16,15 @@ using enum ui::DonationSlot::State;
 class DonationScenario : public ChatFixture
 {
 protected:
-    void ask(const std::string& message)
+    /// The popup goes into the gallery only where a picture name is given, since each name belongs to one test.
+    void ask(const std::string& message, const std::string& picture = "")
     {
         player.tap("donation_request_button");
         wait(1);
         player.tap("donation_message_field");
         player.type(message);
-        stage.snap("donation/request-popup");
+        if (!picture.empty())
+            stage.snap(picture);
         player.tap("donation_message_ok_button");
         settle();
         wait(0.5);
@@ -74,7 +76,7 @@ TEST_F(DonationScenario, ThePlayerAsksAndClaimsOrDiscardsWhatIsGiven)
     EXPECT_THAT(server.requests("request_donation"), IsEmpty());
     player.tap("donation_message_field");
     player.pressKey(engine::Key::BACKSPACE);
-    ask("گندم و ذرت لازم دارم");
+    ask("گندم و ذرت لازم دارم", "donation/request-popup");
     EXPECT_THAT(lines(), ElementsAre("گندم و ذرت لازم دارم"));
     EXPECT_TRUE(sees(stage, "donation_request_grey") && sees(stage, "donation_countdown"));
 
