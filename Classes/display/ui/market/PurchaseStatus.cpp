@@ -1,5 +1,6 @@
 #include "display/ui/market/PurchaseStatus.h"
 
+#include "display/ui/kit/Dimmer.h"
 #include "display/ui/kit/Text.h"
 
 namespace verdalune::display::ui {
@@ -7,7 +8,10 @@ namespace verdalune::display::ui {
 bool PurchaseStatus::init()
 {
     setPosition(kit::screenCentre());
-    kit::plate(*this, "ui/black_pixel.png", {kit::screenWidth(), 2 * kit::screenCentre().y})->setOpacity(200);
+    Sprite* shade = kit::plate(*this, "ui/black_pixel.png", {kit::screenWidth(), 2 * kit::screenCentre().y});
+    shade->setOpacity(200);
+    // The chat's handle, drawn above the farm's screens, would otherwise stay bright over it.
+    kit::coversScreen(*shade);
     status_ = kit::label(*this, "", kit::outlined(27));
     status_->setName("purchase_status");
     close();
