@@ -115,6 +115,18 @@ void awaitShopButton(StepContext& step)
     });
 }
 
+/// Succeeds when the rainbow goes down. Rainbow bought meanwhile, at the offer that a player without enough gets, also
+/// changes the count, but pays for nothing.
+void succeedOnSpentRainbow(StepContext& step)
+{
+    step.on<events::RAINBOW_CHANGED>([&step, last = WorldState::getInstance().getRainbow()]() mutable {
+        const unsigned now = WorldState::getInstance().getRainbow();
+        if (now < last)
+            return step.succeed();
+        last = now;
+    });
+}
+
 } // namespace
 
 void MenuStep::operator()(StepContext& step) const
@@ -139,7 +151,7 @@ void MenuStep::operator()(StepContext& step) const
         };
         break;
     case Until::CONFIRMED: step.inStepDelayCall([&step] { step.retry(); }, kConfirmSeconds); [[fallthrough]];
-    case Until::PAID: step.succeedOn<events::RAINBOW_CHANGED>(); break;
+    case Until::PAID: succeedOnSpentRainbow(step); break;
     case Until::QUEST_SUBMITTED: step.succeedOn<events::XP_CHANGED>(); break;
     case Until::QUEST_SUBMITTED_OR_TOLD:
         step.succeedOn<events::XP_CHANGED>();

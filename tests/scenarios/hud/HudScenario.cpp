@@ -276,6 +276,18 @@ TEST_F(HudScenario, TheChatKeepsOutOfSightWhileAShadeCoversTheFarmsScreens)
     EXPECT_FALSE(chatShows());
 }
 
+TEST_F(HudScenario, TheChatKeepsOutOfSightUnderThePurchaseStatusUntilItIsDismissed)
+{
+    start();
+    const auto chatShows = [this] { return !stage.shown<ClanChatMenu>().empty(); };
+    dispatchEvent(core::events::gameplay_messages::openPurchaseStatusOverlayMessage{"purchase done", true});
+    stage.step();
+    EXPECT_FALSE(chatShows());
+    player.tap(kit::screenCentre());
+    stage.step();
+    EXPECT_TRUE(chatShows());
+}
+
 TEST_F(HudScenario, AProductWithoutAnIconDoesNotFly)
 {
     start();

@@ -1,4 +1,5 @@
 #include "core/events/MenuMessages.h"
+#include "data/GameData.h"
 #include "display/ui/kit/Nodes.h"
 #include "display/ui/widgets/YesNoDialog.h"
 #include "engine/widgets/EditBox.h"
@@ -367,6 +368,40 @@ TEST_F(TutorialScenario, APlayerWithoutRainbowAnswersEachOfferAndWaitsOutEverySk
     reached.erase(std::ranges::unique(reached).begin(), reached.end());
     EXPECT_EQ(reached, kMilestones);
     EXPECT_EQ(world().getRainbow(), 0);
+    EXPECT_TRUE(shows("name_dialog"));
+}
+
+TEST_F(TutorialScenario, RainbowBoughtAtAnOfferPaysForNoSkip)
+{
+    start("new", R"({"resources":{"rainbow":0}})");
+    readDialogue();
+    look();
+
+    // At the bakery's skip the player says yes, and the store's package arrives while the rainbow shop is open.
+    playWithoutRainbowUntil(21);
+    player.tapTwice("crop_progress_menu_rainbow_button");
+    look();
+    player.tap("yes_button");
+    look();
+    ASSERT_TRUE(shows("rainbow_shop_menu"));
+    const verdalune::data::RainbowPackage& package =
+        verdalune::data::GameData::getInstance().getRainbowPackages().at(0);
+    platform::listener().purchaseCompleted(package.sku, "order", "token");
+    settle();
+    platform::listener().consumptionCompleted(package.sku, "", "");
+    settle();
+    ASSERT_EQ(world().getRainbow(), static_cast<unsigned>(package.rainbowCount));
+    player.tap(verdalune::display::ui::kit::screenCentre());
+    player.tap(support::Player::Target(stage.find("rainbow_shop_menu")->findByName("close_button")));
+    look();
+    EXPECT_EQ(step(), 21) << "the bakery is still being built";
+
+    // The builders' wait is sat out, and the rest of the skips are paid from the package.
+    EXPECT_EQ(playWithoutRainbowUntil(kEnd), std::set<int>{});
+    std::vector<std::string> reached = milestones();
+    reached.erase(std::ranges::unique(reached).begin(), reached.end());
+    EXPECT_EQ(reached, kMilestones);
+    EXPECT_LT(world().getRainbow(), static_cast<unsigned>(package.rainbowCount));
     EXPECT_TRUE(shows("name_dialog"));
 }
 

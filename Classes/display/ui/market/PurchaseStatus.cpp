@@ -10,6 +10,7 @@ bool PurchaseStatus::init()
     setPosition(kit::screenCentre());
     NineSlice* shade = kit::plate(*this, "ui/black_pixel.png", {kit::screenWidth(), 2 * kit::screenCentre().y});
     shade->setOpacity(200);
+    // The chat's handle, drawn above the farm's screens, would otherwise stay bright over it.
     kit::coversScreen(*shade);
     status_ = kit::label(*this, "", kit::outlined(27));
     status_->setName("purchase_status");
