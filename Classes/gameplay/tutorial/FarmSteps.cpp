@@ -91,10 +91,11 @@ void onTargetTapped(StepContext& step, BuildingStep::Until until)
 {
     if (until == BuildingStep::Until::TAPPED) {
         step.succeed();
-    } else if (until == BuildingStep::Until::TAPPED_AND_MENU_OPEN) {
+    } else if (until == BuildingStep::Until::TAPPED_AND_MENU_OPEN || until == BuildingStep::Until::REOPENED) {
         step.slots = {};
         step.hint().setVisible(false);
-        step.inStepDelayCall([&step] { step.succeed(); }, kMenuOpeningSeconds);
+        step.inStepDelayCall([&step, until] { until == BuildingStep::Until::REOPENED ? step.again() : step.succeed(); },
+                             kMenuOpeningSeconds);
     }
 }
 

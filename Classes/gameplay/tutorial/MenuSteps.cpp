@@ -44,6 +44,12 @@ bool isOn(const StepContext& step, const char* nodeName, Vec2 point)
     return node && ui::kit::hits(*node, point);
 }
 
+bool isShown(const StepContext& step, const char* nodeName)
+{
+    const Node* node = step.getNodeByName(nodeName);
+    return node && node->isShown();
+}
+
 /// Swallows every touch but those on a node, which are announced and passed on.
 void allowOnly(
     StepContext& step, const char* nodeName, const std::function<void()>& onTouched = [] {})
@@ -136,6 +142,9 @@ void MenuStep::operator()(StepContext& step) const
     const Node* target = step.getNodeByName(nodeName);
     if (!target)
         return step.fail();
+    // A menu that has closed is opened again from its building; a confirmation starts over at the first press.
+    if (opener && !target->isShown())
+        return until == Until::CONFIRMED ? step.retry() : (*opener)(step);
     step.say(textKey);
     pointAt(step, *target, side);
     giveWayToConfirmation(step, nodeName);
@@ -158,6 +167,12 @@ void MenuStep::operator()(StepContext& step) const
         step.succeedOn<events::STORY_DIALOGS_FINISHED>();
         break;
     case Until::STOCK_CHANGED: step.succeedOn<events::ProductCountChangedEvent>(); break;
+    }
+    // An offer of the rainbow that a skip lacks closes the menu; once it has been answered, the step shows the way
+    // back.
+    if (opener) {
+        step.when([&step, nodeName = nodeName] { return !step.isQuestionOpen() && !isShown(step, nodeName); },
+                  [&step] { step.again(); });
     }
 }
 

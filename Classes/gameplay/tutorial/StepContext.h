@@ -39,6 +39,8 @@ public:
     {
         SUCCESS,
         RETRY,
+        /// The step is set up anew, as the game around it has changed.
+        AGAIN,
         FAILURE,
         /// The farm can no longer do what the rest of the script asks; the player goes on alone.
         HAND_OVER,
@@ -49,6 +51,8 @@ public:
     void succeed() { onEnded_(Outcome::SUCCESS); }
     /// Goes back to the step's alternative.
     void retry() { onEnded_(Outcome::RETRY); }
+    /// Sets the step up anew.
+    void again() { onEnded_(Outcome::AGAIN); }
     /// Reports that the farm or a menu lacks what the step needs, and gives the game back to the player.
     void fail();
     /// Ends the tutorial as its last step does, when the player cannot do what remains of it.

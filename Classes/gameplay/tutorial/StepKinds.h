@@ -85,6 +85,8 @@ struct BuildingStep
         TAPPED_AND_MENU_OPEN,
         CLAIMED,
         COLLECTED,
+        /// The tap opens again a menu that the step which asked for it points into; that step is then set up anew.
+        REOPENED,
     };
 
     BuildingTarget target;
@@ -132,6 +134,9 @@ struct MenuStep
     const char* textKey;
     Wait wait{};
     Side side = Side::ABOVE;
+    /// Leads the player back to the building whose menu holds the node, when that menu has closed behind the step's
+    /// back: an offer of the rainbow that a skip lacks closes it, whether the player then buys some or not.
+    std::optional<BuildingStep> opener{};
 
     void operator()(StepContext& step) const;
 };

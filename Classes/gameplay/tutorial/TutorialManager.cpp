@@ -107,6 +107,7 @@ void TutorialManager::startStep(int number)
 void TutorialManager::onStepEnded(Outcome outcome)
 {
     const tutorial::TutorialStep& step = currentStep();
+    const int same = step_;
     const int next = step_ + 1;
     isArmed_ = false;
     if (outcome == Outcome::SUCCESS && !step.analyticsName.empty())
@@ -115,6 +116,8 @@ void TutorialManager::onStepEnded(Outcome outcome)
 
     if (outcome == Outcome::RETRY)
         startStep(step.alt);
+    else if (outcome == Outcome::AGAIN)
+        startStep(same);
     else if (outcome == Outcome::SUCCESS && next <= std::ssize(script_))
         startStep(next);
     else if (outcome == Outcome::SUCCESS || outcome == Outcome::HAND_OVER)

@@ -41,6 +41,15 @@ constexpr Wait production(const char* factoryKey)
     return {Wait::Kind::PRODUCT, factoryKey};
 }
 
+/// The buildings whose menus hold a skip, should the menu close before the skip was paid. A site has landed by then.
+constexpr BuildingStep kGrowingWheatAgain{kGrowingGarden, kLow, "tutorial_select_growing_crop", REOPENED};
+constexpr BuildingStep kBakerySiteAgain{{kBakery}, kFactory, "tutorial_select_bakery_to_skip_time", REOPENED};
+constexpr BuildingStep kBakeryAgain{{kBakery}, kFactory, "tutorial_open_bakery_menu", REOPENED};
+constexpr BuildingStep kFoodFactorySiteAgain{
+    {kFoodFactory}, kFactory, "tutorial_select_food_factory_to_skip_time", REOPENED};
+constexpr BuildingStep kFoodFactoryAgain{{kFoodFactory}, kFactory, "tutorial_open_food_factory_menu", REOPENED};
+constexpr MenuStep::Side kAbove = MenuStep::Side::ABOVE;
+
 constexpr LessonStep kHowToSowOne{{"ui/tutorial/drag-plant-1/skeleton.json",
                                    "ui/tutorial/drag-plant-1/skeletonatlas.txt", "drag",
                                    "tutorial_how_to_plant_one_crop"}};
@@ -74,9 +83,12 @@ std::vector<TutorialStep> makeScript()
         {"tutorial_openSkipGrowTimeMenu",
          BuildingStep{kGrowingGarden, kLow, "tutorial_select_growing_crop", TAPPED, kRipening}},
         {"tutorial_pressSkipGrowTimeRainbowButton",
-         MenuStep{kSkipButton, TOUCHED, "tutorial_consume_rainbow_for_crop_grow_skip", kRipening}},
+         MenuStep{kSkipButton, TOUCHED, "tutorial_consume_rainbow_for_crop_grow_skip", kRipening, kAbove,
+                  kGrowingWheatAgain}},
         {"tutorial_confirmSkipGrowTime",
-         MenuStep{kSkipButton, CONFIRMED, "tutorial_confirm_consume_rainbow_on_crop", kRipening}, 5},
+         MenuStep{kSkipButton, CONFIRMED, "tutorial_confirm_consume_rainbow_on_crop", kRipening, kAbove,
+                  kGrowingWheatAgain},
+         5},
         {"tutorial_openHarvestMenu", BuildingStep{kRipeGarden, kWhereItIs, "tutorial_open_first_crop_harvest_menu"}},
         {"", kHowToReapOne},
         {"tutorial_harvestOneCrop", ReapStep{}, 7},
@@ -102,15 +114,17 @@ std::vector<TutorialStep> makeScript()
         {"tutorial_openBakeryBuildSkipMenu",
          BuildingStep{{kBakery}, kFallingSite, "tutorial_select_bakery_to_skip_time"}},
         {"tutorial_SkipBakeryBuildTime",
-         MenuStep{kSkipButton, PAID, "tutorial_consume_rainbow_for_bakery_build_time_skip", construction(kBakery)}},
+         MenuStep{kSkipButton, PAID, "tutorial_consume_rainbow_for_bakery_build_time_skip", construction(kBakery),
+                  kAbove, kBakerySiteAgain}},
         {"tutorial_claimBakery", BuildingStep{{kBakery}, kFactory, "tutorial_claim_bakery", CLAIMED}},
         {"tutorial_openBakeryFactoryMenu",
          BuildingStep{{kBakery}, kFactory, "tutorial_open_bakery_menu", TAPPED_AND_MENU_OPEN}},
         {"", kHowToOrder},
         {"tutorial_startBakeryProduction",
          MenuStep{"factory_menu_bread_icon", STOCK_CHANGED, "tutorial_start_bakery_production"}},
-        {"tutorial_skipBakeryProductionTime", MenuStep{"factory_menu_bread_icon_in_progress", PAID,
-                                                       "tutorial_skip_bakery_production_time", production(kBakery)}},
+        {"tutorial_skipBakeryProductionTime",
+         MenuStep{"factory_menu_bread_icon_in_progress", PAID, "tutorial_skip_bakery_production_time",
+                  production(kBakery), kAbove, kBakeryAgain}},
         {"tutorial_claimFirstBakeryProduct",
          BuildingStep{{kBakery}, kFactory, "tutorial_claim_bakery_product", COLLECTED}},
 
@@ -144,14 +158,14 @@ std::vector<TutorialStep> makeScript()
          BuildingStep{{kFoodFactory}, kFallingSite, "tutorial_select_food_factory_to_skip_time"}},
         {"tutorial_skipFoodFactoryBuildTime",
          MenuStep{kSkipButton, PAID, "tutorial_consume_rainbow_for_food_factory_build_time_skip",
-                  construction(kFoodFactory)}},
+                  construction(kFoodFactory), kAbove, kFoodFactorySiteAgain}},
         {"tutorial_claimFoodFactory", BuildingStep{{kFoodFactory}, kFactory, "tutorial_claim_food_factory", CLAIMED}},
         {"tutorial_openFoodFactoryMenu", BuildingStep{{kFoodFactory}, kFactory, "tutorial_open_food_factory_menu"}},
         {"tutorial_startFoodFactoryProduction",
          MenuStep{"factory_menu_chicken_feed_icon", STOCK_CHANGED, "tutorial_start_food_factory_production"}},
         {"tutorial_skipFoodFactoryProductionTime",
          MenuStep{"factory_menu_chicken_feed_icon_in_progress", PAID, "tutorial_skip_food_factory_production_time",
-                  production(kFoodFactory)}},
+                  production(kFoodFactory), kAbove, kFoodFactoryAgain}},
         {"tutorial_claimFirstFoodFactoryProduct",
          BuildingStep{{kFoodFactory}, kFactory, "tutorial_claim_food_factory_product", COLLECTED}},
 

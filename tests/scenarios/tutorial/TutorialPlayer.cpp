@@ -77,12 +77,12 @@ void TutorialPlayer::obey()
     case 38: return dragFromShop(on(building(kCoop)) - kPreviewLift);
     case 40: return dragFromShop(dropPointNear({-9, 199}, 4));
     // The arrow makes way for the request to tap a rainbow button again, so these are found by name. A menu that
-    // a refused offer of rainbow has closed leaves the wait to be sat out.
-    case 6: return pressIfShown(kSkipButton, 1);
+    // an offer of rainbow has closed is opened again where the arrow then points.
+    case 6: return pressOrReopen(kSkipButton, 1);
     case 21:
-    case 42: return pressIfShown(kSkipButton, 2);
-    case 26: return pressIfShown("factory_menu_bread_icon_in_progress", 2);
-    case 46: return pressIfShown("factory_menu_chicken_feed_icon_in_progress", 2);
+    case 42: return pressOrReopen(kSkipButton, 2);
+    case 26: return pressOrReopen("factory_menu_bread_icon_in_progress", 2);
+    case 46: return pressOrReopen("factory_menu_chicken_feed_icon_in_progress", 2);
     case 25:
     case 45: return player.drag(aim(), {aim() - Vec2(0, 220)});
     case 50: return player.drag(aim(), {building(kCoop).getInnerChild()});
@@ -97,10 +97,13 @@ void TutorialPlayer::obey()
     }
 }
 
-void TutorialPlayer::pressIfShown(const char* name, int taps)
+void TutorialPlayer::pressOrReopen(const char* name, int taps)
 {
-    if (!shows(name))
+    if (!shows(name)) {
+        if (shows("tutorial_arrow"))
+            player.tap(aim());
         return;
+    }
     if (taps == 1)
         return player.tap(name);
     player.tapTwice(name);

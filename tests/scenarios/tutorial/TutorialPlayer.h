@@ -43,7 +43,8 @@ protected:
     Cell bakerySite{-10, 185};
 
 private:
-    void pressIfShown(const char* name, int taps);
+    /// Presses a control of a menu, or, when the menu has closed, taps where the arrow leads to open it again.
+    void pressOrReopen(const char* name, int taps);
     /// Where to let go of a square building so that it lands on the free site nearest to a cell.
     Vec2 dropPointNear(Cell wanted, int side) const;
 

@@ -17,6 +17,7 @@ using verdalune::gameplay::CommonDataTypes::GardenState;
 using verdalune::gameplay::CommonDataTypes::PRODUCT_COUNTING_METHOD;
 
 constexpr const char* kSickle = "crop_harvest_menu_hand";
+constexpr const char* kSkipButton = "crop_progress_menu_rainbow_button";
 constexpr const char* kWheat = "crop_menu_wheat_icon";
 /// A lesson's loop starts as its step is set up; its hand reaches the first target after about two seconds.
 constexpr double kLessonGestureSeconds = 1.1;
@@ -396,13 +397,86 @@ TEST_F(TutorialScenario, RainbowBoughtAtAnOfferPaysForNoSkip)
     look();
     EXPECT_EQ(step(), 21) << "the bakery is still being built";
 
-    // The builders' wait is sat out, and the rest of the skips are paid from the package.
+    // The bakery's menu is opened again where the arrow leads, and the skips are paid from the package.
     EXPECT_EQ(playWithoutRainbowUntil(kEnd), std::set<int>{});
     std::vector<std::string> reached = milestones();
     reached.erase(std::ranges::unique(reached).begin(), reached.end());
     EXPECT_EQ(reached, kMilestones);
     EXPECT_LT(world().getRainbow(), static_cast<unsigned>(package.rainbowCount));
     EXPECT_TRUE(shows("name_dialog"));
+}
+
+TEST_F(TutorialScenario, AMenuClosedByAnOfferOfRainbowIsOpenedAgainWhereTheArrowLeads)
+{
+    // A garden under the arrow must be the growing one.
+    const auto isUnderArrow = [this](const char* itemKey) {
+        const engine::Ref<engine::Touch> finger = engine::create<engine::Touch>(0, aim());
+        const GroundBuilding* touched = ground().getTouchedBuilding(*finger);
+        return touched && touched->isItem(itemKey) &&
+               (!touched->isItem("item_special_garden") ||
+                world().getGardenState(touched->instanceId, device.now()) == GardenState::GROWING);
+    };
+    const auto isArrowOn = [this](const char* name) {
+        return shows(name) && stage.find(name)->cascadeBox().contains(aim());
+    };
+    const auto answer = [this](const char* button) {
+        look();
+        ASSERT_TRUE(shows(button));
+        player.tap(button);
+        look();
+    };
+    start("new", R"({"resources":{"rainbow":0}})");
+    readDialogue();
+    look();
+
+    // A no at the wheat's confirmation leads back to its first press, by way of the garden.
+    playWithoutRainbowUntil(6);
+    obey();
+    answer("no_button");
+    ASSERT_FALSE(shows(kSkipButton));
+    EXPECT_EQ(step(), 5);
+    EXPECT_TRUE(isUnderArrow("item_special_garden"));
+    player.tap(aim());
+    look();
+    EXPECT_EQ(step(), 5);
+    EXPECT_TRUE(isArrowOn(kSkipButton));
+    wait(kMinute);
+    EXPECT_EQ(stepAfterALook(), 7);
+
+    // A no at the bakery's site.
+    playWithoutRainbowUntil(21);
+    obey();
+    answer("no_button");
+    EXPECT_EQ(step(), 21);
+    EXPECT_TRUE(isUnderArrow("item_factory_bakery"));
+    stage.snap("tutorial/offer-refused-site");
+    player.tap(aim());
+    look();
+    EXPECT_TRUE(isArrowOn(kSkipButton));
+
+    // A yes at the first loaf, and rainbow bought; the player pays for the skip by his own taps.
+    playWithoutRainbowUntil(26);
+    obey();
+    answer("yes_button");
+    ASSERT_TRUE(shows("rainbow_shop_menu"));
+    const verdalune::data::RainbowPackage& package =
+        verdalune::data::GameData::getInstance().getRainbowPackages().at(0);
+    platform::listener().purchaseCompleted(package.sku, "order", "token");
+    settle();
+    platform::listener().consumptionCompleted(package.sku, "", "");
+    settle();
+    player.tap(verdalune::display::ui::kit::screenCentre());
+    player.tap(support::Player::Target(stage.find("rainbow_shop_menu")->findByName("close_button")));
+    look();
+    EXPECT_EQ(step(), 26);
+    EXPECT_TRUE(isUnderArrow("item_factory_bakery"));
+    player.tap(aim());
+    look();
+    constexpr const char* kBread = "factory_menu_bread_icon_in_progress";
+    EXPECT_TRUE(isArrowOn(kBread));
+    player.tapTwice(kBread);
+    EXPECT_EQ(stepAfterALook(), 27);
+    EXPECT_LT(world().getRainbow(), static_cast<unsigned>(package.rainbowCount));
 }
 
 struct Withering
