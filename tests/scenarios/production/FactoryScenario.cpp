@@ -290,22 +290,24 @@ protected:
     FactoryShapeScenario() : FactoryScenario({GetParam(), 640}) {}
 };
 
-TEST_P(FactoryShapeScenario, TheBuySlotLiesClearOfTheHudAndTheChatOverAFactoryInTheMiddle)
+TEST_P(FactoryShapeScenario, TheBuySlotLiesClearOfTheHudAndTheChat)
 {
     start();
     const std::string width = std::to_string(GetParam());
+    // Low on the right the menu fits the screen, but its queue would come down onto the social button.
+    bringIntoView(bakery(), Vec2(static_cast<float>(GetParam()) - 220, 190));
+    tapBuilding(bakery());
+    wait(0.5);
+    const Rect moved = stage.find(kBuySlot)->cascadeBox();
+    EXPECT_FALSE(moved.intersects(stage.find("social_button")->cascadeBox()));
+    EXPECT_GE(moved.y, 0);
+    stage.snap("shapes/factory-corner-" + width);
+
     visitBuilding(bakery());
     const Rect slot = stage.find(kBuySlot)->cascadeBox();
     for (const char* button : {"social_button", "shop_menu_button", "chat_open_button"})
         EXPECT_FALSE(slot.intersects(stage.find(button)->cascadeBox())) << button;
     stage.snap("shapes/factory-middle-" + width);
-
-    // Low on the right the menu fits the screen without a camera move, and its queue comes down beside the HUD's
-    // corner button.
-    bringIntoView(bakery(), Vec2(static_cast<float>(GetParam()) - 220, 190));
-    tapBuilding(bakery());
-    EXPECT_TRUE(stage.find(kBuySlot)->isShown());
-    stage.snap("shapes/factory-corner-" + width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Displays, FactoryShapeScenario, testing::Values(853, 1138, 1422));
