@@ -9,6 +9,8 @@ namespace support {
 class ProductionScenario : public FarmScenario
 {
 protected:
+    using FarmScenario::FarmScenario;
+
     /// These two throw when there is no such building.
     unsigned idAt(int x, int y) const { return buildingAt({x, y}).instanceId; }
     unsigned idOf(const std::string& itemId) const { return building(itemId).instanceId; }

@@ -24,6 +24,8 @@ constexpr const char* kBuySlot = "factory_menu_buy_slot";
 class FactoryScenario : public support::ProductionScenario
 {
 protected:
+    using ProductionScenario::ProductionScenario;
+
     unsigned bakery() { return idOf("item_factory_bakery"); }
     std::vector<FactoryProduct> orders() { return world().getFactoryResources(bakery()); }
 
@@ -280,5 +282,34 @@ TEST_F(FactoryScenario, AConstructionIsHurriedUnlessItHasJustEnded)
     EXPECT_EQ(world().getRainbow(), rainbow);
     EXPECT_THAT(stage.shown<CropProgressMenu>(), IsEmpty());
 }
+
+/// The parameter is the screen's width.
+class FactoryShapeScenario : public testing::WithParamInterface<int>, public FactoryScenario
+{
+protected:
+    FactoryShapeScenario() : FactoryScenario({GetParam(), 640}) {}
+};
+
+TEST_P(FactoryShapeScenario, TheBuySlotLiesClearOfTheHudAndTheChat)
+{
+    start();
+    const std::string width = std::to_string(GetParam());
+    // Low on the right the menu fits the screen, but its queue would come down onto the social button.
+    bringIntoView(bakery(), Vec2(static_cast<float>(GetParam()) - 220, 190));
+    tapBuilding(bakery());
+    wait(0.5);
+    const Rect moved = stage.find(kBuySlot)->cascadeBox();
+    EXPECT_FALSE(moved.intersects(stage.find("social_button")->cascadeBox()));
+    EXPECT_GE(moved.y, 0);
+    stage.snap("shapes/factory-corner-" + width);
+
+    visitBuilding(bakery());
+    const Rect slot = stage.find(kBuySlot)->cascadeBox();
+    for (const char* button : {"social_button", "shop_menu_button", "chat_open_button"})
+        EXPECT_FALSE(slot.intersects(stage.find(button)->cascadeBox())) << button;
+    stage.snap("shapes/factory-middle-" + width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, FactoryShapeScenario, testing::Values(853, 1138, 1422));
 
 } // namespace

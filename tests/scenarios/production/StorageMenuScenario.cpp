@@ -15,6 +15,8 @@ using support::EventRecorder;
 class StorageMenuScenario : public support::ProductionScenario
 {
 protected:
+    using ProductionScenario::ProductionScenario;
+
     void open(const char* store)
     {
         visitBuilding(idOf(store));
@@ -119,5 +121,26 @@ TEST_F(StorageMenuScenario, AnEmptyStoreAtItsLastLevelOffersNothing)
     player.tap({40, 320});
     EXPECT_FALSE(isOpen());
 }
+
+/// The parameter is the screen's width.
+class StorageMenuShapeScenario : public testing::WithParamInterface<int>, public StorageMenuScenario
+{
+protected:
+    StorageMenuShapeScenario() : StorageMenuScenario({GetParam(), 640}) {}
+};
+
+TEST_P(StorageMenuShapeScenario, TheWholeFrameLiesOnTheScreenClearOfTheChat)
+{
+    start();
+    open(records::kStorageItem);
+    wait(0.5);
+    const Rect frame = stage.shown<ui::StorageMenu>().at(0)->cascadeBox();
+    EXPECT_GE(frame.x, 0);
+    EXPECT_LE(frame.maxX(), GetParam());
+    EXPECT_FALSE(frame.intersects(stage.find("chat_open_button")->cascadeBox()));
+    stage.snap("shapes/storage-" + std::to_string(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, StorageMenuShapeScenario, testing::Values(853, 1138, 1422));
 
 } // namespace

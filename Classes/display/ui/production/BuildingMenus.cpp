@@ -1,5 +1,6 @@
 #include "display/ui/production/BuildingMenus.h"
 
+#include "Game.h"
 #include "core/events/BuildingMenuEvents.h"
 #include "core/events/CameraEvents.h"
 #include "core/events/GroundEvents.h"
@@ -57,7 +58,8 @@ BuildingMenus::BuildingMenus(UiManager& ui)
     : crop_(ui.add<CropMenu>(Row::BUILDING_BOUND_MENUS)), tree_(ui.add<TreePlantMenu>(Row::BUILDING_BOUND_MENUS)),
       animal_(ui.add<AnimalMenu>(Row::BUILDING_BOUND_MENUS)),
       progress_(ui.add<CropProgressMenu>(Row::BUILDING_BOUND_MENUS)),
-      harvest_(ui.add<HarvestMenu>(Row::BUILDING_BOUND_MENUS)), factory_(ui.add<FactoryMenu>(Row::BUILDING_BOUND_MENUS))
+      harvest_(ui.add<HarvestMenu>(Row::BUILDING_BOUND_MENUS)),
+      factory_(ui.add<FactoryMenu>(Row::BUILDING_BOUND_MENUS)), ui_(ui)
 {
 }
 
@@ -137,6 +139,8 @@ void BuildingMenus::openAtFactory(const Tap& tap)
     } else if (state != BUILDING_STATE::UNCLAIMED && !hasProductToCollect(tap.buildingId)) {
         factory_->setParams(tap.buildingId);
         show(*factory_, tap);
+        // Its queue hangs low on the right, where it would come down onto the social button.
+        keepClearOfTheHudCorner(*factory_);
         dispatchEvent(events::FactoryMenuOpenedEvent{tap.buildingId});
     }
 }
@@ -188,6 +192,31 @@ Vec2 BuildingMenus::moveCameraForMenu(kit::BuildingMenu& menu)
         menu.setPosition(onScreen);
     }
     return offset;
+}
+
+void BuildingMenus::keepClearOfTheHudCorner(kit::BuildingMenu& menu) const
+{
+    const Node* corner = ui_.holder().findByName("social_button");
+    if (corner == nullptr || !corner->isShown())
+        return;
+    const Rect box = menu.restingBox();
+    const Rect button = corner->cascadeBox();
+    if (!box.intersects(button))
+        return;
+    const Vec2 up{0, button.maxY() - box.y};
+    const Vec2 left{button.x - box.maxX(), 0};
+    const bool upFits = box.maxY() + up.y <= Game::kDesignHeight;
+    const bool leftFits = box.x + left.x >= 0;
+    Vec2 offset;
+    if (upFits && (!leftFits || up.length() <= left.length()))
+        offset = up;
+    else if (leftFits)
+        offset = left;
+    else
+        return;
+    const Vec2 clear = menu.position() + offset;
+    dispatchEvent(messages::MoveCameraMessage{offset.x, offset.y, false});
+    menu.setPosition(clear);
 }
 
 BuildingMenus::Wait BuildingMenus::cropWait(unsigned gardenId)

@@ -58,6 +58,9 @@ private:
     static void show(kit::BuildingMenu& menu, const Tap& tap);
     /// Moves an open menu onto the screen and the farm along with it, and gives the offset.
     static Vec2 moveCameraForMenu(kit::BuildingMenu& menu);
+    /// Moves an open menu and the farm off the HUD's social button in the screen's corner, the shorter way that keeps
+    /// the menu on the screen.
+    void keepClearOfTheHudCorner(kit::BuildingMenu& menu) const;
 
     CropMenu* crop_;
     TreePlantMenu* tree_;
@@ -65,6 +68,7 @@ private:
     CropProgressMenu* progress_;
     HarvestMenu* harvest_;
     FactoryMenu* factory_;
+    const UiManager& ui_;
     /// A touch on a working animal goes on to become a tap on its shelter, which must not close the animal's menu.
     bool animalProgressOpened_ = false;
 };

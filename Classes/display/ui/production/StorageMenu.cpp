@@ -24,6 +24,17 @@ constexpr Vec2 kGaugePosition{84, -175};
 constexpr Rect kCellArea{133, -327, 610, 270};
 constexpr kit::PagedGrid kCellGrid{
     .page = {.first = {50, 55}, .pitch = {85, 85}, .columns = 7}, .rows = 3, .pageSize = {595, 300}};
+/// The chat's handle at the right edge of the screen.
+constexpr float kChatHandleRoom = 50;
+
+/// On a narrow screen the centred menu would pass under the chat's handle; it moves left as far as the screen allows.
+void keepClearOfTheChatHandle(Node& menu)
+{
+    const Rect box = menu.cascadeBox();
+    const float overlap = box.maxX() - (kit::screenWidth() - kChatHandleRoom);
+    if (overlap > 0)
+        menu.setPositionX(menu.position().x - std::min(overlap, std::max(box.x, 0.f)));
+}
 
 } // namespace
 
@@ -36,6 +47,7 @@ bool StorageMenu::init()
     infoBox_->setVisible(false);
     onGameloaded();
     kit::centreOnScreen(*this);
+    keepClearOfTheChatHandle(*this);
 
     takeAllTouches(OutsideTouch::CLOSES_ON_PRESS);
     listen();
