@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -277,6 +278,8 @@ private:
     std::unique_ptr<ServerIds> ids_;
     std::vector<PlantArrayElement> pendingPlantings_;
     std::vector<HarvestArrayElement> pendingHarvests_;
+    /// How many times the cool-down of each quest slot has been skipped, so that an answer can tell a later skip.
+    std::map<int, int> questSkips_;
     std::unique_ptr<gameplay::OtherPlayerFarmState> visitedFarm_;
     LeaderboardStorage leaderboard_;
     bool loggedIn_ = false;

@@ -181,6 +181,19 @@ TEST_F(DevelopmentServer, AgreesOnQuestsAndRewards)
     EXPECT_GT(claimed, 0);
 }
 
+// A cool-down skipped while the discard still waits for its answer stays skipped, so a further tap on the skip button
+// finds nothing to pay for.
+TEST_F(DevelopmentServer, AgreesOnACoolDownSkippedBeforeTheDiscardIsAnswered)
+{
+    startWith(withEverything());
+    play.discardCurrentQuest(1);
+    play.skipCurrentQuestCooldown(1, false);
+    settle();
+    EXPECT_EQ(check.checkSkipCurrentQuestCooldown(1), gameplay::MECHANIC_CHECK_RESULT::INVALID_QUEST_SLOT_STATE)
+        << "the answer to the discard started the skipped cool-down again";
+    play.skipCurrentQuestCooldown(1, false);
+}
+
 TEST_F(DevelopmentServer, AgreesOnLevellingUpAndTheDailyMission)
 {
     startWith("'preset':'young','resources':{'rainbow':5000},'siloLevel':10");

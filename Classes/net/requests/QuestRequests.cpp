@@ -23,10 +23,10 @@ int cooldownStartFor(std::int64_t availableAt)
     return static_cast<int>(availableAt - catalogue().getCurrentQuestSlotCoolDownTime() - 1);
 }
 
-void replaceQuest(ServerIds& ids, int slot, const Json& data, std::int64_t availableAt)
+void replaceQuest(ServerIds& ids, int slot, const Json& data, int cooldownStart)
 {
     const Json quest = data["playerCurrentQuestsView"];
-    const QuestSlot replacement{slot, readCurrentQuest(quest), cooldownStartFor(availableAt)};
+    const QuestSlot replacement{slot, readCurrentQuest(quest), cooldownStart};
     ids.setQuestId(slot, quest["id"].asInt());
     world().SetCurrentQuestSlot(slot, replacement);
 }
@@ -92,19 +92,25 @@ void ServerBridge::submitCurrentQuest(int slot, const ConsumedProductsRecord& co
         return addProductConsumeRecordToJsonDoc(consumed, JsonObject().add("id", ids_->questId(slot)));
     };
     requests_->queue("current_quest_submit", body,
-                     [this, slot](const Json& data) { replaceQuest(*ids_, slot, data, now()); });
+                     [this, slot](const Json& data) { replaceQuest(*ids_, slot, data, cooldownStartFor(now())); });
 }
 
 void ServerBridge::discardCurrentQuest(int slot)
 {
     const auto body = [this, slot] { return JsonObject().add("id", ids_->questId(slot)); };
-    requests_->queue("current_quest_discard", body, [this, slot](const Json& data) {
-        replaceQuest(*ids_, slot, data, now() + catalogue().getCurrentQuestSlotCoolDownTime());
+    requests_->queue("current_quest_discard", body, [this, slot, skips = questSkips_[slot]](const Json& data) {
+        // The cool-down is timed from the answer, unless the player has skipped it meanwhile: that skip is queued
+        // behind the discard, and restarting the cool-down here would let them pay for it a second time.
+        const bool skipped = questSkips_[slot] != skips;
+        replaceQuest(*ids_, slot, data,
+                     skipped ? world().getCurrentQuestSlot(slot).cooldownStartTime
+                             : cooldownStartFor(now() + catalogue().getCurrentQuestSlotCoolDownTime()));
     });
 }
 
 void ServerBridge::skipCurrentQuestCooldown(int slot, bool useVideoAd)
 {
+    ++questSkips_[slot];
     requests_->queue("skip_current_quest_cooldonw",
                      [=, this] { return JsonObject().add("id", ids_->questId(slot)).add("UseVideoAds", useVideoAd); });
 }
