@@ -87,6 +87,22 @@ protected:
         return names;
     }
 
+    /// Each milestone once, in the order first reached: a step that was played again counts once.
+    std::vector<std::string> milestonesOnce() const
+    {
+        std::vector<std::string> names = milestones();
+        names.erase(std::ranges::unique(names).begin(), names.end());
+        return names;
+    }
+
+    /// A new farm whose purse holds no rainbow, with its opening dialogue read.
+    void startWithoutRainbow()
+    {
+        start("new", R"({"resources":{"rainbow":0}})");
+        readDialogue();
+        look();
+    }
+
     int stepAfterALook()
     {
         look();
@@ -343,9 +359,7 @@ TEST_F(TutorialScenario, WheatThatWitheredWhileTheGameWasAwayIsRevivedForTheSeco
 
 TEST_F(TutorialScenario, APlayerWithoutRainbowAnswersEachOfferAndWaitsOutEverySkip)
 {
-    start("new", R"({"resources":{"rainbow":0}})");
-    readDialogue();
-    look();
+    startWithoutRainbow();
 
     // A yes leads to the rainbow shop, which the player may leave again; the hint keeps out of the way meanwhile.
     playWithoutRainbowUntil(6);
@@ -364,19 +378,15 @@ TEST_F(TutorialScenario, APlayerWithoutRainbowAnswersEachOfferAndWaitsOutEverySk
 
     EXPECT_EQ(playWithoutRainbowUntil(kEnd), (std::set<int>{21, 26, 42, 46}));
     // The refused confirmation went back to the first press, once.
-    std::vector<std::string> reached = milestones();
-    EXPECT_EQ(std::ranges::count(reached, "pressSkipGrowTimeRainbowButton"), 2);
-    reached.erase(std::ranges::unique(reached).begin(), reached.end());
-    EXPECT_EQ(reached, kMilestones);
+    EXPECT_EQ(std::ranges::count(milestones(), "pressSkipGrowTimeRainbowButton"), 2);
+    EXPECT_EQ(milestonesOnce(), kMilestones);
     EXPECT_EQ(world().getRainbow(), 0);
     EXPECT_TRUE(shows("name_dialog"));
 }
 
 TEST_F(TutorialScenario, RainbowBoughtAtAnOfferPaysForNoSkip)
 {
-    start("new", R"({"resources":{"rainbow":0}})");
-    readDialogue();
-    look();
+    startWithoutRainbow();
 
     // At the bakery's skip the player says yes, and the store's package arrives while the rainbow shop is open.
     playWithoutRainbowUntil(21);
@@ -399,9 +409,7 @@ TEST_F(TutorialScenario, RainbowBoughtAtAnOfferPaysForNoSkip)
 
     // The bakery's menu is opened again where the arrow leads, and the skips are paid from the package.
     EXPECT_EQ(playWithoutRainbowUntil(kEnd), std::set<int>{});
-    std::vector<std::string> reached = milestones();
-    reached.erase(std::ranges::unique(reached).begin(), reached.end());
-    EXPECT_EQ(reached, kMilestones);
+    EXPECT_EQ(milestonesOnce(), kMilestones);
     EXPECT_LT(world().getRainbow(), static_cast<unsigned>(package.rainbowCount));
     EXPECT_TRUE(shows("name_dialog"));
 }
@@ -425,9 +433,7 @@ TEST_F(TutorialScenario, AMenuClosedByAnOfferOfRainbowIsOpenedAgainWhereTheArrow
         player.tap(button);
         look();
     };
-    start("new", R"({"resources":{"rainbow":0}})");
-    readDialogue();
-    look();
+    startWithoutRainbow();
 
     // A no at the wheat's confirmation leads back to its first press, by way of the garden.
     playWithoutRainbowUntil(6);
