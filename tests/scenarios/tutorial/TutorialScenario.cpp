@@ -95,6 +95,18 @@ protected:
         return names;
     }
 
+    /// The store sells the rainbow shop's first package and the game is granted it, as after a tap on its tile.
+    const verdalune::data::RainbowPackage& buyTheFirstRainbowPackage()
+    {
+        const verdalune::data::RainbowPackage& package =
+            verdalune::data::GameData::getInstance().getRainbowPackages().at(0);
+        platform::listener().purchaseCompleted(package.sku, "order", "token");
+        settle();
+        platform::listener().consumptionCompleted(package.sku, "", "");
+        settle();
+        return package;
+    }
+
     /// A new farm whose purse holds no rainbow, with its opening dialogue read.
     void startWithoutRainbow()
     {
@@ -395,12 +407,7 @@ TEST_F(TutorialScenario, RainbowBoughtAtAnOfferPaysForNoSkip)
     player.tap("yes_button");
     look();
     ASSERT_TRUE(shows("rainbow_shop_menu"));
-    const verdalune::data::RainbowPackage& package =
-        verdalune::data::GameData::getInstance().getRainbowPackages().at(0);
-    platform::listener().purchaseCompleted(package.sku, "order", "token");
-    settle();
-    platform::listener().consumptionCompleted(package.sku, "", "");
-    settle();
+    const verdalune::data::RainbowPackage& package = buyTheFirstRainbowPackage();
     ASSERT_EQ(world().getRainbow(), static_cast<unsigned>(package.rainbowCount));
     player.tap(verdalune::display::ui::kit::screenCentre());
     player.tap(support::Player::Target(stage.find("rainbow_shop_menu")->findByName("close_button")));
@@ -465,12 +472,7 @@ TEST_F(TutorialScenario, AMenuClosedByAnOfferOfRainbowIsOpenedAgainWhereTheArrow
     obey();
     answer("yes_button");
     ASSERT_TRUE(shows("rainbow_shop_menu"));
-    const verdalune::data::RainbowPackage& package =
-        verdalune::data::GameData::getInstance().getRainbowPackages().at(0);
-    platform::listener().purchaseCompleted(package.sku, "order", "token");
-    settle();
-    platform::listener().consumptionCompleted(package.sku, "", "");
-    settle();
+    const verdalune::data::RainbowPackage& package = buyTheFirstRainbowPackage();
     player.tap(verdalune::display::ui::kit::screenCentre());
     player.tap(support::Player::Target(stage.find("rainbow_shop_menu")->findByName("close_button")));
     look();
